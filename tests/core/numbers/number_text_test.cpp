@@ -14,7 +14,7 @@ TEST(FormatReal, FixedPointWidthAndDecimals) {
   EXPECT_EQ(FormatReal(2.5L, 5, 3), "2.500");
   EXPECT_EQ(FormatReal(-2.5L, 8, 1), "    -2.5");
   EXPECT_EQ(FormatReal(0.125L, 0, 2), "0.12");  // ties to even on the exact binary value
-  EXPECT_EQ(FormatReal(1e30L, 0, 0), "1000000000000000019884624838656");
+  EXPECT_EQ(FormatReal(Real(1e30), 0, 0), "1000000000000000019884624838656");  // the double 1e30
   EXPECT_EQ(FormatReal(1e300L, 0, 0).size(), 301u);
 }
 
