@@ -39,9 +39,20 @@ class TBigInt {
   void Trim();
   // Becomes the small non-negative value v (0 <= v < kBase) without allocating.
   void SetSmall(int v);
+  // Cells the number can hold without allocating.
+  int32_t capacity() const { return capacity_; }
+
+  // Numbers of more than CellLimit() cells are refused as if memory ran out: Resize throws
+  // std::bad_alloc. The default (2^30 cells) is far beyond any matrix entry; tests lower it to
+  // reach the out-of-memory paths.
+  static void SetCellLimit(int32_t n);
+  static int32_t CellLimit();
 
  private:
   static constexpr int32_t kInline = 6;
+  void Release() noexcept;
+  void TakeFrom(TBigInt& other) noexcept;
+
   int16_t* data_;
   int32_t top_ = 0;
   int32_t capacity_ = kInline;
