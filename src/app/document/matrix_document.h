@@ -1,0 +1,106 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/document/undo_record.h"
+#include "core/matrix/entry_format.h"
+#include "core/matrix/matrix.h"
+
+// What a matrix window holds and does apart from drawing: the matrix, its number format, the
+// view's scroll position, entry editing with the continuous-edit chain, the structural edits and
+// their unlimited undo, notes, file name and marks. The GUI draws it; the console prints it.
+namespace tabulo {
+
+class MatrixDocument {
+ public:
+  // A document of letter 1..26 (0: no letter) holding `matrix`.
+  MatrixDocument(int letter, TMatData matrix);
+
+  int letter() const { return letter_; }
+  MatKind kind() const { return matrix_.kind; }
+  const TMatData& matrix() const { return matrix_; }
+
+  // Number format.
+  EntryFormat format;
+  bool scientific = false;
+  // Display windows (linear programming, echelon, row operations) set this.
+  bool displayWindow = false;
+  int32_t highlightRow = -1;
+  int32_t highlightColumn = -1;
+  // Option "Col por col autoavanço".
+  bool columnAdvance = true;
+
+  // Marks and texts.
+  bool changed = false;
+  bool nameConfirmed = false;
+  bool hidden = false;
+  std::string fileName;
+  std::string notes;
+  std::string title;
+
+  // The entry text as the grid shows it; index rows * cols is the integer denominator.
+  std::string EntryText(int64_t index) const { return FormatEntry(matrix_, index, format); }
+  // Sets the field width from the entries (integer: 8; real and complex: from the widest integer
+  // part at the current decimals).
+  void AutoFieldWidth();
+
+  // Replaces the matrix (same kind), scrolls to the top left and marks the document changed.
+  // The undo stack stays: its records apply to what they saved.
+  void ReplaceMatrix(TMatData matrix);
+
+  // --- view, set by the front end's layout ---
+  int32_t firstRow = 0;
+  int32_t firstColumn = 0;
+  int32_t visibleRows = 1;
+  int32_t visibleColumns = 1;
+  // Keeps the first row and column within the matrix for the visible counts.
+  void ClampView();
+  // Set when the size or format changed; the front end clears it after measuring.
+  bool layoutDirty = true;
+
+  // --- entry editing ---
+  // Reads `text` typed into entry (row, column); row == rows edits the integer denominator.
+  // Returns 0 or the message number to show. Real and complex texts are calculations of one
+  // number; integer texts are read as big integers.
+  Status EditEntry(int32_t row, int32_t column, const std::string& text);
+  bool editing = false;
+  // The continuous-edit chain: Start at an entry, then after each successful edit Advance()
+  // moves to the next target (false when the chain ends). A failed edit or Escape ends it.
+  bool chainRunning = false;
+  int32_t nextRow = 0;
+  int32_t nextColumn = 0;
+  void StartChain(int32_t row, int32_t column);
+  bool AdvanceChain();
+  void StopChain() { chainRunning = false; }
+
+  // --- structural edits: numbers are 1-based as the user types them; each returns 0 or the
+  // message number, and leaves the matrix unchanged on failure ---
+  Status Resize(int32_t rows, int32_t columns);
+  Status DeleteRows(int32_t from, int32_t to);
+  Status DeleteColumns(int32_t from, int32_t to);
+  Status InsertRow(int32_t at);
+  Status InsertColumn(int32_t at);
+  Status SwapRows(int32_t a, int32_t b);
+  Status SwapColumns(int32_t a, int32_t b);
+
+  // --- undo ---
+  bool CanUndo() const { return !undo_.empty(); }
+  size_t UndoDepth() const { return undo_.size(); }
+  void Undo();
+
+ private:
+  // Saves a record of the kind for the current matrix; false when memory runs out.
+  bool PushUndo(UndoKind kind, int32_t first, int32_t second);
+  // Every change ends here: back to the top left, marked changed, and (when the size or format
+  // changed) the front end is told to measure again.
+  void Relayout(bool recomputeLayout);
+  Status EditInteger(int32_t row, int32_t column, const std::string& text);
+  Status EditScalar(int32_t row, int32_t column, const std::string& text);
+
+  int letter_;
+  TMatData matrix_;
+  std::vector<UndoRecord> undo_;  // newest last
+};
+
+}  // namespace tabulo
