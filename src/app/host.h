@@ -9,6 +9,8 @@
 // CP1252 bytes.
 namespace tabulo {
 
+class MatrixDocument;
+
 // The kinds of the program's own question dialog.
 enum class AskKind { kOk = 0, kYesNo = 1, kYesNoCancel = 2 };
 
@@ -52,6 +54,16 @@ class Host {
   virtual void WriteClipboardText(const std::string& text) = 0;
   // 0 when no key waits, else its code with letters in capitals; 83 (S) stops long work.
   virtual int PollKey() = 0;
+
+  // What the front ends mirror in their windows. A document is created once and lives for the
+  // whole run; "shown" brings its window up, "hidden" only hides it.
+  virtual void DocumentCreated(MatrixDocument&) {}
+  virtual void DocumentChanged(MatrixDocument&) {}
+  virtual void DocumentShown(MatrixDocument&) {}
+  virtual void DocumentHidden(MatrixDocument&) {}
+  // The active mode changed, or the set of letters of the active mode did.
+  virtual void ModeChanged(int) {}
+  virtual void LetterMenusChanged() {}
 };
 
 // Lets long engine computations poll the host's keyboard.

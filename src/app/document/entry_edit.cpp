@@ -2,6 +2,7 @@
 #include <new>
 
 #include "app/document/matrix_document.h"
+#include "core/matrix/entry_text.h"
 
 namespace tabulo {
 

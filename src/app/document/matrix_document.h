@@ -31,6 +31,13 @@ class MatrixDocument {
   // Option "Col por col autoavanço".
   bool columnAdvance = true;
 
+  // The value of Z in typed entries, and the root tolerance of the report (both kept per window).
+  TCplx zValue = CplxZero;
+  Real rootTol = 1e-7L;
+
+  // Palette index of the background colour: the letter number, or 27 (white).
+  int backgroundIndex = 27;
+
   // Marks and texts.
   bool changed = false;
   bool nameConfirmed = false;

@@ -15,6 +15,8 @@ enum MatKind : int32_t { mkReal = 0, mkComplex = 3, mkInteger = 5 };
 // The frame's mode index of a kind (0 real, 1 complex, 2 integer) and back.
 int ModeOfKind(MatKind kind);
 MatKind KindOfMode(int mode);
+// The file extension of a kind, without its dot: "fma", "cma", "ima".
+const char* KindExtension(MatKind kind);
 
 // Largest number of entries any matrix may hold.
 inline constexpr int64_t kMaxEntries = 1000000;

@@ -1,0 +1,39 @@
+// The Calculate command of the frame.
+#include <new>
+
+#include "app/frame/mat_frame.h"
+#include "core/matrix/calc_eval.h"
+#include "core/matrix/calc_parse.h"
+
+namespace tabulo {
+
+CalcLookup MatFrame::ActiveLookup() {
+  MatKind kind = activeKind();
+  return [this, kind](char letter) -> const TMatData* {
+    MatrixDocument* d = workspace_.At(kind, letter - 'A' + 1);
+    return d ? &d->matrix() : nullptr;
+  };
+}
+
+Status MatFrame::Calculate(int letterIndex, const std::string& text) {
+  if (EditInProgress()) return kOk;
+  bool integer = activeKind() == mkInteger;
+  std::unique_ptr<TCalcNode> tree;
+  Status s = ParseCalc(text, integer, tree);
+  if (s == kOk) s = EvalCalc(CalcEnv{ActiveLookup(), integer, &poller_}, *tree);
+  if (s == kOk && !tree->HoldsMatrix()) s = kNotAMatrix;
+  if (s != kOk) {
+    if (s > 0) ShowError(s);
+    return s;
+  }
+  StoreOutcome out = StoreMatrix(activeKind(), letterIndex + 1, std::move(tree->matrix));
+  tree.reset();
+  // The notes name the calculation even when the user kept the old matrix.
+  if (out.document) {
+    out.document->notes = text;
+    host_.DocumentChanged(*out.document);
+  }
+  return out.status;
+}
+
+}  // namespace tabulo

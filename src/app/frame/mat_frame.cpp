@@ -1,0 +1,107 @@
+#include "app/frame/mat_frame.h"
+
+#include "app/message_table.h"
+
+namespace tabulo {
+namespace {
+
+constexpr int kWhite = 27;
+
+std::unique_ptr<MatrixDocument> NewDisplay(const char* fileName, int titleEntry) {
+  TMatData m;
+  MakeMatrix(m, mkReal, 3, 3);
+  auto d = std::make_unique<MatrixDocument>(0, std::move(m));
+  d->displayWindow = true;
+  d->hidden = true;
+  d->fileName = fileName;
+  d->title = MessageTable(titleEntry);
+  d->AutoFieldWidth();
+  return d;
+}
+
+}  // namespace
+
+MatFrame::MatFrame(Host& host)
+    : host_(host),
+      poller_(host),
+      lp_(NewDisplay("lp.fma", 214)),
+      echelon_(NewDisplay("ech.fma", 228)),
+      ops_(NewDisplay("oper.fma", 235)) {}
+
+MatFrame::~MatFrame() = default;
+
+void MatFrame::ShowError(Status n) {
+  host_.ShowErrorMessage(n, MessageTable(62));
+}
+
+void MatFrame::ToggleWhiteBackground() {
+  whiteBackground_ = !whiteBackground_;
+  host_.LetterMenusChanged();
+}
+
+bool MatFrame::EditInProgress() {
+  bool editing = false;
+  workspace_.ForEach(activeKind(), [&](MatrixDocument& d) { editing = editing || d.editing; });
+  if (editing) ShowError(kNoText111);
+  return editing;
+}
+
+void MatFrame::SwitchMode(int mode) {
+  if (EditInProgress() || mode == mode_ || mode < 0 || mode > 2) return;
+  mode_ = mode;
+  // The echelon display shows matrices of the active mode.
+  TMatData m;
+  if (MakeMatrix(m, activeKind(), echelon_->matrix().rows, echelon_->matrix().cols) == kOk) {
+    echelon_->ReplaceMatrix(std::move(m));
+    echelon_->changed = false;
+  }
+  echelon_->AutoFieldWidth();
+  host_.ModeChanged(mode_);
+  host_.LetterMenusChanged();
+}
+
+std::unique_ptr<MatrixDocument> MatFrame::NewDocument(MatKind kind, int letter, TMatData matrix) {
+  auto d = std::make_unique<MatrixDocument>(letter, std::move(matrix));
+  d->fileName = "mat" + std::to_string(letter) + "." + KindExtension(kind);
+  d->title = std::string(1, LetterName(letter));
+  d->backgroundIndex = whiteBackground_ ? kWhite : letter;
+  d->AutoFieldWidth();
+  d->changed = true;  // a computed matrix has never been saved
+  return d;
+}
+
+StoreOutcome MatFrame::StoreMatrix(MatKind kind, int letter, TMatData matrix) {
+  StoreOutcome out;
+  if (letter < 1) letter = workspace_.FindFreeLetter(activeKind());
+  if (letter < 1) {
+    ShowError(kNoRoom);
+    out.status = kNoRoom;
+    return out;
+  }
+  if (MatrixDocument* existing = workspace_.At(kind, letter)) {
+    out.document = existing;
+    if (!host_.ConfirmOverwrite()) return out;
+    existing->ReplaceMatrix(std::move(matrix));
+    host_.DocumentChanged(*existing);
+  } else {
+    std::unique_ptr<MatrixDocument> d;
+    try {
+      d = NewDocument(kind, letter, std::move(matrix));
+    } catch (const std::bad_alloc&) {
+      ShowError(kNoRoom);
+      out.status = kNoRoom;
+      return out;
+    }
+    out.document = d.get();
+    workspace_.Put(kind, letter, std::move(d));
+    modeUsed_[ModeOfKind(kind)] = true;
+    host_.DocumentCreated(*out.document);
+    host_.LetterMenusChanged();
+  }
+  out.stored = true;
+  out.document->hidden = false;
+  host_.DocumentShown(*out.document);
+  return out;
+}
+
+}  // namespace tabulo

@@ -1,0 +1,74 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/document/matrix_document.h"
+#include "app/frame/workspace.h"
+#include "app/host.h"
+#include "core/matrix/calc_eval.h"
+
+// The frame's model: the active mode, the lettered workspace, the display documents of linear
+// programming, the echelon stepper and the row operations, and every command that makes or
+// changes matrices. Front ends call these operations; all messages go through the Host.
+namespace tabulo {
+
+// The outcome of storing a matrix under a letter.
+struct StoreOutcome {
+  Status status = kOk;                 // kOk, or the message shown (4 "mais nenhum espaço")
+  bool stored = false;                 // false also when the user declined to overwrite
+  MatrixDocument* document = nullptr;  // the document that holds the letter afterwards, if any
+};
+
+class MatFrame {
+ public:
+  explicit MatFrame(Host& host);
+  ~MatFrame();
+
+  Host& host() { return host_; }
+  Poller& poller() { return poller_; }
+  int activeMode() const { return mode_; }
+  MatKind activeKind() const { return KindOfMode(mode_); }
+  Workspace& workspace() { return workspace_; }
+  bool modeUsed(int mode) const { return modeUsed_[mode]; }
+  bool whiteBackground() const { return whiteBackground_; }
+  void ToggleWhiteBackground();
+
+  MatrixDocument& lpDisplay() { return *lp_; }
+  MatrixDocument& echelonDisplay() { return *echelon_; }
+  MatrixDocument& opsDisplay() { return *ops_; }
+
+  // Reads the matrices of the active mode's letters, for the calculation language.
+  CalcLookup ActiveLookup();
+
+  // Shows message n through the host, with the empty title of error boxes.
+  void ShowError(Status n);
+
+  // True, after showing message 111, while an entry of a document of the active mode is being
+  // edited.
+  bool EditInProgress();
+  // Switches the number mode (0 real, 1 complex, 2 integer); nothing while an edit is open.
+  void SwitchMode(int mode);
+
+  // Stores a matrix of `kind` under letter 1..26, or under the free-letter rule for 0: a new
+  // document for an empty slot, else the existing one replaces its matrix after the overwrite
+  // question. New documents are named "mat" + letter + the kind's extension and start changed.
+  StoreOutcome StoreMatrix(MatKind kind, int letter, TMatData matrix);
+
+  // The Calculate command: parses and evaluates `text` over the active mode's workspace and
+  // stores the result under letter index 0..25; the notes of that letter's document become the
+  // text. Returns the status (also shown when positive).
+  Status Calculate(int letterIndex, const std::string& text);
+
+ private:
+  std::unique_ptr<MatrixDocument> NewDocument(MatKind kind, int letter, TMatData matrix);
+
+  Host& host_;
+  HostPoller poller_;
+  int mode_ = 0;
+  Workspace workspace_;
+  bool modeUsed_[3] = {false, false, false};
+  bool whiteBackground_ = false;
+  std::unique_ptr<MatrixDocument> lp_, echelon_, ops_;
+};
+
+}  // namespace tabulo

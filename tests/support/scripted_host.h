@@ -1,0 +1,41 @@
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "app/host.h"
+
+namespace tabulo::test {
+
+// A Host for tests: records every message and question in order, answers from queues (yes and
+// ok when a queue is empty), and answers PollKey with 83 on a chosen call.
+class ScriptedHost : public Host {
+ public:
+  // "error N", "ask TITLE|TEXT -> ANSWER", "overwrite -> yes|no", "fields TEMPLATE -> ANSWER".
+  std::vector<std::string> log;
+  std::deque<int> askAnswers;
+  std::deque<bool> overwriteAnswers;
+  std::deque<std::vector<std::string>> fieldAnswers;  // an empty vector cancels
+  std::deque<std::string> openPaths, savePaths;       // an empty text cancels
+  std::string clipboard;
+  bool clipboardHasText = false;
+  int stopOnPoll = 0;  // the 1-based PollKey call that answers 83; 0 never
+  int polls = 0;
+
+  // The error numbers shown so far, in order.
+  std::vector<int> Errors() const;
+
+  void ShowErrorMessage(int n, const std::string& title) override;
+  int AskUser(const std::string& title, const std::string& text, AskKind kind) override;
+  bool ConfirmOverwrite() override;
+  int AskFields(const std::string& templateName, const std::string& title,
+                const std::vector<std::string>& prompts, std::vector<std::string>& fields,
+                int maxLength) override;
+  bool ChooseOpenFile(FileDialogState& state, std::string& path) override;
+  bool ChooseSaveFile(FileDialogState& state, std::string& path) override;
+  bool ReadClipboardText(std::string& text) override;
+  void WriteClipboardText(const std::string& text) override;
+  int PollKey() override;
+};
+
+}  // namespace tabulo::test
