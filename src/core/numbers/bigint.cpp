@@ -17,6 +17,7 @@ TBigInt::TBigInt() noexcept : data_(inline_) {}
 
 TBigInt::TBigInt(const TBigInt& other) : data_(inline_) {
   if (other.cells() > kInline) {
+    if (other.cells() > g_cellLimit) throw std::bad_alloc();
     data_ = new int16_t[other.cells()];
     capacity_ = other.cells();
   }
@@ -32,6 +33,7 @@ TBigInt::TBigInt(TBigInt&& other) noexcept : data_(inline_) {
 TBigInt& TBigInt::operator=(const TBigInt& other) {
   if (this == &other) return *this;
   if (other.cells() > capacity_) {
+    if (other.cells() > g_cellLimit) throw std::bad_alloc();
     int16_t* fresh = new int16_t[other.cells()];
     Release();
     data_ = fresh;
