@@ -1,0 +1,186 @@
+#include "core/matrix/calc_token.h"
+
+#include <new>
+#include <string>
+
+#include "core/numbers/number_text.h"
+#include "core/numbers/real.h"
+
+namespace tabulo {
+namespace {
+
+constexpr unsigned char kSuperscriptTwo = 253;
+constexpr char kPrime = '\'';
+
+bool IsNumberChar(char c) {
+  return (c >= '0' && c <= '9') || c == '.';
+}
+
+// Blanks out, letters up, the superscript two spelled "^2", and each '-' that stands where an
+// operand must begin turned into the sign code.
+std::string Preprocess(std::string_view text) {
+  std::string t(text);
+  RemoveChar(t, ' ');
+  std::string out;
+  out.reserve(t.size() * 2);
+  for (char c : t) {
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    if (static_cast<unsigned char>(c) == kSuperscriptTwo) {
+      out += "^2";
+    } else {
+      out += c;
+    }
+  }
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (out[i] != '-') continue;
+    if (i == 0) {
+      out[i] = char(kCalcSign);
+      continue;
+    }
+    unsigned char before = static_cast<unsigned char>(out[i - 1]);
+    if (IsCalcOperator(before) || before == '(' || before == '[' || before == '{' ||
+        before == kCalcSign) {
+      out[i] = char(kCalcSign);
+    }
+  }
+  return out;
+}
+
+// One code per character; brackets and braces become parentheses. Digits, points and primes
+// keep their characters for the later passes.
+Status CharCodes(const std::string& t, bool integer, std::vector<CalcCode>& codes) {
+  codes.reserve(t.size());
+  for (char ch : t) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (c == '[' || c == '{') c = '(';
+    if (c == ']' || c == '}') c = ')';
+    bool allowed = IsCalcLetter(c) || IsNumberChar(char(c)) || c == kPrime || c == '(' ||
+                   c == ')' || IsCalcOperator(c) || c == kCalcSign;
+    if (!allowed) return kNotUnderstood;
+    if (integer && c == '.') return kIntegerExpected;
+    codes.push_back(c);
+  }
+  return kOk;
+}
+
+Status CheckBalance(const std::vector<CalcCode>& codes) {
+  int64_t depth = 0;
+  for (CalcCode c : codes) {
+    if (c == '(') ++depth;
+    if (c == ')' && --depth < 0) return kMatrixNotFound;
+  }
+  return depth == 0 ? kOk : kMatrixNotFound;
+}
+
+// Merges each maximal run of digits and points into one number token.
+Status MergeNumbers(const std::string& t, const std::vector<CalcCode>& codes, bool integer,
+                    std::vector<TCalcToken>& tokens) {
+  tokens.reserve(codes.size());
+  for (size_t i = 0; i < codes.size();) {
+    TCalcToken token;
+    if (!IsNumberChar(char(codes[i])) || codes[i] > 127) {
+      token.code = codes[i++];
+      tokens.push_back(std::move(token));
+      continue;
+    }
+    size_t end = i;
+    while (end < codes.size() && codes[end] <= 127 && IsNumberChar(char(codes[end]))) ++end;
+    std::string_view run = std::string_view(t).substr(i, end - i);
+    token.code = kCalcNumber;
+    if (integer) {
+      Status s = BigFromText(run, token.integer);
+      if (s != kOk) return s;
+    } else {
+      token.value = {ParseReal(run), 0};
+    }
+    tokens.push_back(std::move(token));
+    i = end;
+  }
+  return kOk;
+}
+
+// A token of the transposition pass: how many transpose codes stand in front of it, and for a
+// ")" the position of its "(". Counting the codes instead of inserting them keeps the pass
+// linear however many primes the text holds.
+struct Placed {
+  TCalcToken token;
+  int64_t transposes = 0;
+  int64_t match = -1;
+};
+
+// Removes each prime and puts a transpose code in front of its operand: the group that a ")"
+// closes, or the single token before the prime, wrapped in parentheses.
+Status PlaceTransposes(std::vector<TCalcToken>& tokens) {
+  std::vector<Placed> out;
+  std::vector<int64_t> open;
+  out.reserve(tokens.size() * 3);
+  for (TCalcToken& token : tokens) {
+    if (token.code == '(') {
+      open.push_back(int64_t(out.size()));
+      out.push_back({std::move(token)});
+    } else if (token.code == ')') {
+      int64_t m = open.empty() ? -1 : open.back();
+      if (!open.empty()) open.pop_back();
+      out.push_back({std::move(token), 0, m});
+    } else if (token.code != kPrime) {
+      out.push_back({std::move(token)});
+    } else if (out.empty()) {
+      return kNotUnderstood;
+    } else if (out.back().token.code == ')') {
+      if (out.back().match < 0) return kNotUnderstood;
+      ++out[size_t(out.back().match)].transposes;
+    } else {
+      Placed operand = std::move(out.back());
+      out.pop_back();
+      int64_t k = int64_t(out.size());
+      if (operand.token.code == '(') open.back() = k + 1;
+      TCalcToken lp, rp;
+      lp.code = '(';
+      rp.code = ')';
+      out.push_back({std::move(lp), 1});
+      out.push_back(std::move(operand));
+      out.push_back({std::move(rp), 0, k});
+    }
+  }
+  std::vector<TCalcToken> flat;
+  size_t n = out.size();
+  for (const Placed& p : out) n += size_t(p.transposes);
+  flat.reserve(n);
+  for (Placed& p : out) {
+    for (int64_t i = 0; i < p.transposes; ++i) {
+      flat.emplace_back();
+      flat.back().code = kCalcTranspose;
+    }
+    flat.push_back(std::move(p.token));
+  }
+  tokens = std::move(flat);
+  return kOk;
+}
+
+Status Tokenize(std::string_view text, bool integer, std::vector<TCalcToken>& tokens) {
+  if (text.empty()) return kNothingToDo;
+  std::string t = Preprocess(text);
+  if (t.empty()) return kNothingToDo;
+  std::vector<CalcCode> codes;
+  Status s = CharCodes(t, integer, codes);
+  if (s == kOk) s = CheckBalance(codes);
+  if (s == kOk) s = MergeNumbers(t, codes, integer, tokens);
+  if (s == kOk) s = PlaceTransposes(tokens);
+  return s;
+}
+
+}  // namespace
+
+Status TokenizeCalc(std::string_view text, bool integer, std::vector<TCalcToken>& tokens) {
+  tokens.clear();
+  Status s;
+  try {
+    s = Tokenize(text, integer, tokens);
+  } catch (const std::bad_alloc&) {
+    s = kNoMemory;
+  }
+  if (s != kOk) tokens = {};
+  return s;
+}
+
+}  // namespace tabulo
