@@ -1,57 +1,55 @@
-// tabulo-cli: the console front end. Reads one command a line from a file or standard input.
+// tabulo-cli: the console front end.
+//   tabulo-cli [--answer sim|nao] [--seed N] [FILE]
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "cli/console.h"
 #include "core/numbers/random.h"
 
 namespace {
 
-const char kHelp[] =
-    "tabulo-cli [FILE]: one command a line from FILE or standard input\n"
-    "  help      this text\n"
-    "  version   the program's version\n";
-
-// Words are separated by blanks; '#' starts a comment.
-std::string FirstWord(const std::string& line) {
-  size_t start = line.find_first_not_of(" \t\r");
-  if (start == std::string::npos || line[start] == '#') return {};
-  size_t end = line.find_first_of(" \t\r#", start);
-  return line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+// The first Ctrl+C stops a long computation; a second one ends the program.
+void OnInterrupt(int) {
+  if (tabulo::cli::ConsoleHost::interrupts.fetch_add(1) >= 1) std::_Exit(130);
 }
 
-int Run(std::istream& in) {
-  std::string line;
-  int lineNumber = 0;
-  int exitCode = 0;
-  while (std::getline(in, line)) {
-    ++lineNumber;
-    std::string word = FirstWord(line);
-    if (word.empty()) continue;
-    if (word == "help") {
-      std::fputs(kHelp, stdout);
-    } else if (word == "version") {
-      std::printf("tabulo %s\n", TABULO_VERSION);
-    } else {
-      std::fprintf(stderr, "line %d: unknown command \"%s\"\n", lineNumber, word.c_str());
-      exitCode = 2;
-    }
-  }
-  return exitCode;
+int Usage() {
+  std::fputs("usage: tabulo-cli [--answer sim|nao] [--seed N] [FILE]\n", stderr);
+  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool yes = true;
+  const char* file = nullptr;
   tabulo::SeedRandomFromEnvironment();
-  if (argc > 1) {
-    std::ifstream file(argv[1], std::ios::binary);
-    if (!file) {
-      std::fprintf(stderr, "cannot read %s\n", argv[1]);
-      return 2;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--answer" && i + 1 < argc) {
+      std::string a = argv[++i];
+      if (a != "sim" && a != "nao") return Usage();
+      yes = a == "sim";
+    } else if (arg == "--seed" && i + 1 < argc) {
+      tabulo::SeedRandom(uint32_t(std::strtoul(argv[++i], nullptr, 10)));
+    } else if (!file && arg.rfind("--", 0) != 0) {
+      file = argv[i];
+    } else {
+      return Usage();
     }
-    return Run(file);
   }
-  return Run(std::cin);
+  std::signal(SIGINT, OnInterrupt);
+  tabulo::cli::Console console(stdout, yes);
+  if (!file) return console.Run(std::cin);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "cannot read %s\n", file);
+    return 2;
+  }
+  return console.Run(in);
 }

@@ -24,6 +24,27 @@ void MatrixDocument::AutoFieldWidth() {
   format.fieldWidth = int16_t(kind() == mkComplex ? 2 * m + 2 * d + 7 : m + d + 2);
 }
 
+Status MatrixDocument::ApplyFormat(int decimals, int fieldWidth, bool sci) {
+  bool hasDecimals = kind() != mkInteger;
+  if (!hasDecimals) decimals = format.decimals;
+  if (decimals < 0 || decimals > 15 || fieldWidth < 3) return kOutOfRange;
+  if (hasDecimals && fieldWidth < decimals + 2) return kInconsistent;
+  fieldWidth = std::max(fieldWidth, decimals + (sci ? 9 : 2));
+  format.decimals = decimals;
+  format.fieldWidth = fieldWidth;
+  scientific = sci;
+  layoutDirty = true;
+  changed = true;
+  return kOk;
+}
+
+Status MatrixDocument::SetMinusGlyph(int code) {
+  if (code < 32 || code > 255) return kOutOfRange;
+  format.minusGlyphOn = true;
+  format.minusGlyph = char(code);
+  return kOk;
+}
+
 void MatrixDocument::ReplaceMatrix(TMatData matrix) {
   matrix_ = std::move(matrix);
   Relayout(true);

@@ -52,6 +52,16 @@ class MatrixDocument {
   // part at the current decimals).
   void AutoFieldWidth();
 
+  // The number-format dialog's checks and rules: decimals 0..15 (real and complex only; integer
+  // windows have no decimals field), field width at least 3 and, with decimals, at least
+  // decimals + 2 (else kInconsistent); then the width is raised to decimals + 2, or + 9 with
+  // scientific notation. kOk, kInconsistent or kOutOfRange (nothing changed).
+  Status ApplyFormat(int decimals, int fieldWidth, bool scientific);
+  // The minus-glyph dialog: a code of 32..255 turns the option on with that glyph, anything else
+  // gives kOutOfRange and changes nothing; SwitchMinusGlyphOff is its cancel.
+  Status SetMinusGlyph(int code);
+  void SwitchMinusGlyphOff() { format.minusGlyphOn = false; }
+
   // Replaces the matrix (same kind), scrolls to the top left and marks the document changed.
   // The undo stack stays: its records apply to what they saved.
   void ReplaceMatrix(TMatData matrix);

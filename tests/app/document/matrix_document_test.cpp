@@ -148,3 +148,45 @@ TEST(AutoFieldWidth, FromTheWidestIntegerPart) {
 
 }  // namespace
 }  // namespace tabulo
+
+namespace tabulo {
+namespace {
+
+TEST(NumberFormat, DialogRules) {
+  struct Case {
+    int decimals, width;
+    bool sci;
+    Status status;
+    int finalWidth;
+  } cases[] = {
+      {4, 5, false, kInconsistent, 7}, {4, 8, true, kOk, 13}, {16, 20, false, kOutOfRange, 7},
+      {2, 2, false, kOutOfRange, 7},   {3, 9, false, kOk, 9},
+  };
+  for (const Case& c : cases) {
+    MatrixDocument d(1, Counting(mkReal, 1, 1));
+    d.format.fieldWidth = 7;
+    EXPECT_EQ(d.ApplyFormat(c.decimals, c.width, c.sci), c.status) << c.decimals << " " << c.width;
+    EXPECT_EQ(d.format.fieldWidth, c.finalWidth) << c.decimals << " " << c.width;
+  }
+  MatrixDocument integer(1, Counting(mkInteger, 1, 1));
+  EXPECT_EQ(integer.ApplyFormat(99, 4, false), kOk);  // no decimals field
+  EXPECT_EQ(integer.format.fieldWidth, 7);            // raised to the kept decimals (5) + 2
+}
+
+TEST(MinusGlyph, CodeRange) {
+  MatrixDocument d(1, Counting(mkReal, 1, 1));
+  EXPECT_EQ(d.SetMinusGlyph(31), kOutOfRange);
+  EXPECT_EQ(d.SetMinusGlyph(256), kOutOfRange);
+  EXPECT_FALSE(d.format.minusGlyphOn);
+  EXPECT_EQ(d.SetMinusGlyph(150), kOk);
+  d.format.fieldWidth = 10;
+  TMatData neg = Counting(mkReal, 1, 1);
+  neg.entries[0].re = -2;
+  d.ReplaceMatrix(neg);
+  EXPECT_EQ(d.EntryText(0),
+            "\x96"
+            "2.00000");
+}
+
+}  // namespace
+}  // namespace tabulo

@@ -1,0 +1,213 @@
+#include "cli/console.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/cp1252.h"
+#include "cli/command_line.h"
+#include "core/numbers/random.h"
+#include "core/numbers/real.h"
+
+namespace tabulo::cli {
+
+Console::Console(std::FILE* out, bool answerYes) : host_(out, answerYes), frame_(host_) {}
+
+const std::map<std::string, Console::Command>& Console::Commands() {
+  static const std::map<std::string, Command> table = {
+      {"help", {&Console::Help, "help"}},
+      {"version", {&Console::Version, "version"}},
+      {"mode", {&Console::Mode, "mode real|complex|integer"}},
+      {"matrix", {&Console::Matrix, "matrix L R C E..."}},
+      {"denom", {&Console::Denom, "denom L TEXT"}},
+      {"entry", {&Console::Entry, "entry L I J TEXT"}},
+      {"calc", {&Console::Calc, "calc L TEXT..."}},
+      {"format", {&Console::Format, "format L DECIMALS [WIDTH] [sci]"}},
+      {"resize", {&Console::Structure, "resize L R C"}},
+      {"delrows", {&Console::Structure, "delrows L I J"}},
+      {"delcols", {&Console::Structure, "delcols L I J"}},
+      {"insrow", {&Console::Structure, "insrow L I"}},
+      {"inscol", {&Console::Structure, "inscol L I"}},
+      {"swaprows", {&Console::Structure, "swaprows L I J"}},
+      {"swapcols", {&Console::Structure, "swapcols L I J"}},
+      {"undo", {&Console::Undo, "undo L"}},
+      {"seed", {&Console::Seed, "seed N"}},
+  };
+  return table;
+}
+
+int Console::Run(std::istream& in) {
+  std::string line, error;
+  int number = 0;
+  bool bad = false;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!RunLine(line, error)) {
+      std::fprintf(stderr, "line %d: %s\n", number, error.c_str());
+      bad = true;
+    }
+  }
+  return bad ? 2 : host_.messageShown() ? 1 : 0;
+}
+
+bool Console::RunLine(const std::string& utf8, std::string& error) {
+  Words words;
+  if (!SplitWords(Utf8ToCp1252(utf8), words, error)) return false;
+  if (words.empty()) return true;
+  auto it = Commands().find(words[0]);
+  if (it == Commands().end()) {
+    error = "unknown command \"" + words[0] + "\"";
+    return false;
+  }
+  if (!(this->*(it->second.handler))(words, error)) {
+    if (error.empty()) error = std::string("usage: ") + it->second.usage;
+    return false;
+  }
+  return true;
+}
+
+bool Console::Letter(const std::string& word, int& letter, std::string& error) {
+  if (word.size() != 1 || word[0] < 'A' || word[0] > 'Z') {
+    error = "\"" + word + "\" is not a letter A to Z";
+    return false;
+  }
+  letter = word[0] - 'A' + 1;
+  return true;
+}
+
+MatrixDocument* Console::DocumentOf(const std::string& word, std::string& error) {
+  int letter;
+  if (!Letter(word, letter, error)) return nullptr;
+  MatrixDocument* d = frame_.workspace().At(frame_.activeKind(), letter);
+  if (!d) error = "letter " + word + " holds no matrix in this mode";
+  return d;
+}
+
+void Console::Report(Status s) {
+  if (s > 0) frame_.ShowError(s);
+}
+
+bool Console::Help(const Words&, std::string&) {
+  for (const auto& [name, command] : Commands()) host_.PrintLine(command.usage);
+  return true;
+}
+
+bool Console::Version(const Words&, std::string&) {
+  host_.PrintLine(std::string("tabulo ") + TABULO_VERSION);
+  return true;
+}
+
+bool Console::Mode(const Words& w, std::string&) {
+  static const char* names[] = {"real", "complex", "integer"};
+  for (int mode = 0; w.size() == 2 && mode < 3; ++mode)
+    if (w[1] == names[mode]) {
+      frame_.SwitchMode(mode);
+      return true;
+    }
+  return false;
+}
+
+bool Console::Matrix(const Words& w, std::string& error) {
+  int letter;
+  if (w.size() < 4 || !Letter(w[1], letter, error)) return false;
+  int32_t rows = ParseInt(w[2]), cols = ParseInt(w[3]);
+  if (rows < 1 || cols < 1 || int64_t(rows) * cols > kMaxEntries) {
+    error = "rows and columns must be at least 1";
+    return false;
+  }
+  if (int64_t(w.size()) != 4 + int64_t(rows) * cols) {
+    error = "expected " + std::to_string(int64_t(rows) * cols) + " entries";
+    return false;
+  }
+  TMatData m;
+  if (Status s = MakeMatrix(m, frame_.activeKind(), rows, cols); s != kOk) {
+    Report(s);
+    return true;
+  }
+  // Each entry is read as if typed into a window of this mode.
+  MatrixDocument typed(letter, std::move(m));
+  for (int32_t i = 0; i < rows; ++i)
+    for (int32_t j = 0; j < cols; ++j) Report(typed.EditEntry(i, j, w[4 + size_t(i) * cols + j]));
+  frame_.StoreMatrix(frame_.activeKind(), letter, typed.matrix());
+  return true;
+}
+
+bool Console::Denom(const Words& w, std::string& error) {
+  if (w.size() != 3) return false;
+  MatrixDocument* d = DocumentOf(w[1], error);
+  if (!d) return false;
+  if (d->kind() != mkInteger) {
+    error = "only integer matrices have a denominator";
+    return false;
+  }
+  Report(d->EditEntry(d->matrix().rows, 0, w[2]));
+  return true;
+}
+
+bool Console::Entry(const Words& w, std::string& error) {
+  if (w.size() != 5) return false;
+  MatrixDocument* d = DocumentOf(w[1], error);
+  if (!d) return false;
+  int32_t i = ParseInt(w[2]), j = ParseInt(w[3]);
+  if (i < 1 || i > d->matrix().rows || j < 1 || j > d->matrix().cols) {
+    error = "no entry (" + w[2] + ", " + w[3] + ")";
+    return false;
+  }
+  Report(d->EditEntry(i - 1, j - 1, w[4]));
+  return true;
+}
+
+bool Console::Calc(const Words& w, std::string& error) {
+  int letter;
+  if (w.size() < 3 || !Letter(w[1], letter, error)) return false;
+  std::string text = w[2];
+  for (size_t k = 3; k < w.size(); ++k) text += " " + w[k];
+  frame_.Calculate(letter - 1, text);
+  return true;
+}
+
+bool Console::Format(const Words& w, std::string& error) {
+  if (w.size() < 3 || w.size() > 5) return false;
+  MatrixDocument* d = DocumentOf(w[1], error);
+  if (!d) return false;
+  bool sci = w.back() == "sci";
+  int width = w.size() >= 4 && w[3] != "sci" ? ParseInt(w[3]) : d->format.fieldWidth;
+  int decimals = ParseInt(w[2]);
+  // Without a width the dialog's preset is kept, raised to what the new decimals need.
+  if (w.size() < 4 || w[3] == "sci") width = std::max(width, decimals + 2);
+  Report(d->ApplyFormat(decimals, width, sci));
+  return true;
+}
+
+bool Console::Structure(const Words& w, std::string& error) {
+  const std::string& name = w[0];
+  bool one = name == "insrow" || name == "inscol";
+  if (w.size() != (one ? 3u : 4u)) return false;
+  MatrixDocument* d = DocumentOf(w[1], error);
+  if (!d) return false;
+  int32_t a = ParseInt(w[2]), b = one ? 0 : ParseInt(w[3]);
+  Status s = name == "resize"     ? d->Resize(a, b)
+             : name == "delrows"  ? d->DeleteRows(a, b)
+             : name == "delcols"  ? d->DeleteColumns(a, b)
+             : name == "insrow"   ? d->InsertRow(a)
+             : name == "inscol"   ? d->InsertColumn(a)
+             : name == "swaprows" ? d->SwapRows(a, b)
+                                  : d->SwapColumns(a, b);
+  Report(s);
+  return true;
+}
+
+bool Console::Undo(const Words& w, std::string& error) {
+  if (w.size() != 2) return false;
+  MatrixDocument* d = DocumentOf(w[1], error);
+  if (!d) return false;
+  d->Undo();
+  return true;
+}
+
+bool Console::Seed(const Words& w, std::string&) {
+  if (w.size() != 2) return false;
+  SeedRandom(uint32_t(std::strtoul(w[1].c_str(), nullptr, 10)));
+  return true;
+}
+
+}  // namespace tabulo::cli

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdio>
+#include <istream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/frame/mat_frame.h"
+#include "cli/console_host.h"
+
+namespace tabulo::cli {
+
+// Runs console commands, one a line, on the application model. Each command prints only what it
+// prints on purpose; messages and questions come through the ConsoleHost.
+class Console {
+ public:
+  Console(std::FILE* out, bool answerYes);
+
+  // Reads commands to the end of the input. Exit code: 2 when some line was not a command (its
+  // number and the reason went to standard error), else 1 when some message was shown, else 0.
+  int Run(std::istream& in);
+  // Runs one line; false with the reason when it is not a command.
+  bool RunLine(const std::string& line, std::string& error);
+
+ private:
+  using Words = std::vector<std::string>;
+  using Handler = bool (Console::*)(const Words&, std::string&);
+  struct Command {
+    Handler handler;
+    const char* usage;
+  };
+  static const std::map<std::string, Command>& Commands();
+
+  // Reads a letter word "A".."Z" into 1..26.
+  static bool Letter(const std::string& word, int& letter, std::string& error);
+  // The document of a letter in the active mode, or an error.
+  MatrixDocument* DocumentOf(const std::string& word, std::string& error);
+  // Shows a positive status as a message.
+  void Report(Status s);
+
+  bool Help(const Words&, std::string&);
+  bool Version(const Words&, std::string&);
+  bool Mode(const Words&, std::string&);
+  bool Matrix(const Words&, std::string&);
+  bool Denom(const Words&, std::string&);
+  bool Entry(const Words&, std::string&);
+  bool Calc(const Words&, std::string&);
+  bool Format(const Words&, std::string&);
+  bool Structure(const Words&, std::string&);
+  bool Undo(const Words&, std::string&);
+  bool Seed(const Words&, std::string&);
+
+  ConsoleHost host_;
+  MatFrame frame_;
+};
+
+}  // namespace tabulo::cli

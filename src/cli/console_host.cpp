@@ -1,0 +1,70 @@
+#include "cli/console_host.h"
+
+#include "app/cp1252.h"
+#include "app/message_table.h"
+
+namespace tabulo::cli {
+
+std::atomic<int> ConsoleHost::interrupts{0};
+
+void ConsoleHost::PrintLine(const std::string& text) {
+  std::string line = Cp1252ToUtf8(text);
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), out_);
+}
+
+void ConsoleHost::ShowErrorMessage(int n, const std::string&) {
+  messageShown_ = true;
+  const std::string& text = ErrorText(n);
+  PrintLine(text.empty() ? "!" : "! " + text);
+}
+
+void ConsoleHost::Question(const std::string& text, const char* answer) {
+  PrintLine("? " + text + " " + answer);
+}
+
+int ConsoleHost::AskUser(const std::string&, const std::string& text, AskKind kind) {
+  if (kind == AskKind::kOk) {
+    Question(text, "ok");
+    return kAnswerOk;
+  }
+  Question(text, yes_ ? "sim" : "n\xe3o");
+  return yes_ ? kAnswerYes : kAnswerNo;
+}
+
+bool ConsoleHost::ConfirmOverwrite() {
+  Question(MessageTable(13), yes_ ? "sim" : "n\xe3o");
+  return yes_;
+}
+
+// Field dialogs are answered by the commands' own words; a dialog the console did not fill keeps
+// its presets.
+int ConsoleHost::AskFields(const std::string&, const std::string&, const std::vector<std::string>&,
+                           std::vector<std::string>&, int) {
+  return kAnswerOk;
+}
+
+bool ConsoleHost::ChooseOpenFile(FileDialogState&, std::string&) {
+  return false;
+}
+bool ConsoleHost::ChooseSaveFile(FileDialogState&, std::string&) {
+  return false;
+}
+
+bool ConsoleHost::ReadClipboardText(std::string& text) {
+  text = clipboard_;
+  return hasClipboard_;
+}
+
+void ConsoleHost::WriteClipboardText(const std::string& text) {
+  SetClipboard(text);
+}
+
+int ConsoleHost::PollKey() {
+  int now = interrupts.load();
+  if (now == interruptsSeen_) return 0;
+  interruptsSeen_ = now;
+  return kStopKey;
+}
+
+}  // namespace tabulo::cli

@@ -1,0 +1,48 @@
+#pragma once
+#include <atomic>
+#include <cstdio>
+#include <string>
+
+#include "app/host.h"
+
+namespace tabulo::cli {
+
+// The console's Host: every message is a line "! text", every question a line "? text answer",
+// in UTF-8. Questions are answered by the --answer option; the clipboard is a plain buffer that
+// the paste command fills.
+class ConsoleHost : public Host {
+ public:
+  ConsoleHost(std::FILE* out, bool answerYes) : out_(out), yes_(answerYes) {}
+
+  bool messageShown() const { return messageShown_; }
+  void SetClipboard(const std::string& text) { clipboard_ = text, hasClipboard_ = true; }
+  // Prints a CP1252 text as one UTF-8 line.
+  void PrintLine(const std::string& text);
+
+  // Set from the SIGINT handler: the next PollKey answers 83.
+  static std::atomic<int> interrupts;
+
+  void ShowErrorMessage(int n, const std::string& title) override;
+  int AskUser(const std::string& title, const std::string& text, AskKind kind) override;
+  bool ConfirmOverwrite() override;
+  int AskFields(const std::string& templateName, const std::string& title,
+                const std::vector<std::string>& prompts, std::vector<std::string>& fields,
+                int maxLength) override;
+  bool ChooseOpenFile(FileDialogState& state, std::string& path) override;
+  bool ChooseSaveFile(FileDialogState& state, std::string& path) override;
+  bool ReadClipboardText(std::string& text) override;
+  void WriteClipboardText(const std::string& text) override;
+  int PollKey() override;
+
+ private:
+  void Question(const std::string& text, const char* answer);
+
+  std::FILE* out_;
+  bool yes_;
+  bool messageShown_ = false;
+  std::string clipboard_;
+  bool hasClipboard_ = false;
+  int interruptsSeen_ = 0;
+};
+
+}  // namespace tabulo::cli

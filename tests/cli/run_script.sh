@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs a console script and compares what it prints, followed by a line "exit N", byte for byte
+# with the expected file. The script's first line may hold options: "#! --answer nao".
+set -u
+cli=$1 script=$2 expected=$3
+options=$(head -n 1 "$script" | sed -n 's/^#! *//p')
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+# shellcheck disable=SC2086
+TABULO_SEED=1 "$cli" $options "$script" >"$work/out" 2>"$work/err"
+echo "exit $?" >>"$work/out"
+if ! cmp -s "$work/out" "$expected"; then
+  echo "output of $script differs from $expected:"
+  diff "$expected" "$work/out"
+  cat "$work/err"
+  exit 1
+fi
