@@ -1,32 +1,113 @@
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <utility>
 
 #include "core/numbers/bigint.h"
 #include "core/numbers/bigint_internal.h"
+#include "core/numbers/bigint_limbs.h"
 
 namespace tabulo {
 
 namespace bigint_detail {
+namespace {
 
-// Column by column: each result cell gathers its products in 64 bits, so one carry step per cell.
-bool MulAbs(Poller* frame, TBigInt& out, const TBigInt& x, const TBigInt& y) {
-  int32_t nx = x.cells(), ny = y.cells();
-  ResizeCells(out, int64_t(nx) + ny);
-  const Cell* a = x.digits();
-  const Cell* b = y.digits();
-  Cell* r = out.digits();
-  uint64_t carry = 0;
-  for (int32_t k = 0; k < nx + ny - 1; ++k) {
-    int32_t lo = std::max(0, k - (ny - 1)), hi = std::min(k, nx - 1);
-    uint64_t s = carry;
-    for (int32_t i = lo; i <= hi; ++i) s += uint32_t(a[i]) * uint32_t(b[k - i]);
-    r[k] = Cell(s % kBase);
-    carry = s / kBase;
-    if (PollStop(frame, hi - lo + 1)) return false;
+// Schoolbook product, shorter factor b in the outer loop. The 64-bit column sums take at most
+// nb products below 10^16 each, so they cannot overflow while nb < 1800; one carry pass at the end.
+bool MulBasecase(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb) {
+  Scratch<uint64_t, 2 * kKaratsubaLimbs + 2> acc(size_t(na) + nb);
+  uint64_t* s = acc.data();
+  std::memset(s, 0, sizeof(uint64_t) * (size_t(na) + nb));
+  for (int32_t i = 0; i < nb; ++i) {
+    const uint64_t bi = b[i];
+    uint64_t* row = s + i;
+    for (int32_t j = 0; j < na; ++j) row[j] += bi * a[j];
+    if (PollStop(frame, na)) return false;
   }
-  r[nx + ny - 1] = Cell(carry);
-  out.Trim();
+  uint64_t carry = 0;
+  for (int32_t k = 0; k < na + nb; ++k) {
+    uint64_t t = s[k] + carry;
+    carry = t / kLimbBase;
+    r[k] = Limb(t - carry * kLimbBase);
+  }
+  return true;
+}
+
+bool MulRec(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb,
+            Limb* work);
+
+// A factor at least twice as long as the other is cut into pieces as long as the other.
+bool MulUnbalanced(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb,
+                   Limb* work) {
+  std::memset(r, 0, sizeof(Limb) * (size_t(na) + nb));
+  Limb* piece = work;
+  for (int32_t offset = 0; offset < na; offset += nb) {
+    int32_t len = std::min(nb, na - offset);
+    if (!MulRec(frame, piece, a + offset, len, b, nb, work + 2 * nb)) return false;
+    AddLimbsInPlace(r + offset, na + nb - offset, piece, len + nb);
+  }
+  return true;
+}
+
+// Karatsuba: with a = a1 B^h + a0 and b = b1 B^h + b0, the middle term is
+// (a0 + a1)(b0 + b1) - a0 b0 - a1 b1, three half-size products instead of four.
+bool MulKaratsuba(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb,
+                  Limb* work) {
+  const int32_t h = (na + 1) / 2;
+  Limb* sa = work;
+  Limb* sb = sa + h + 1;
+  Limb* mid = sb + h + 1;
+  Limb* deeper = mid + 2 * h + 2;
+  if (!MulRec(frame, r, a, h, b, h, deeper)) return false;
+  if (!MulRec(frame, r + 2 * h, a + h, na - h, b + h, nb - h, deeper)) return false;
+  AddLimbs(sa, a, h, a + h, na - h);
+  AddLimbs(sb, b, h, b + h, nb - h);
+  if (!MulRec(frame, mid, sa, h + 1, sb, h + 1, deeper)) return false;
+  SubLimbsInPlace(mid, 2 * h + 2, r, 2 * h);
+  SubLimbsInPlace(mid, 2 * h + 2, r + 2 * h, na + nb - 2 * h);
+  AddLimbsInPlace(r + h, na + nb - h, mid, TrimLimbs(mid, 2 * h + 2));
+  return true;
+}
+
+bool MulRec(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb,
+            Limb* work) {
+  if (na < nb) {
+    std::swap(a, b);
+    std::swap(na, nb);
+  }
+  if (nb < kKaratsubaLimbs) return MulBasecase(frame, r, a, na, b, nb);
+  if (nb <= (na + 1) / 2) return MulUnbalanced(frame, r, a, na, b, nb, work);
+  return MulKaratsuba(frame, r, a, na, b, nb, work);
+}
+
+}  // namespace
+
+bool MulLimbs(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb) {
+  if (std::min(na, nb) < kKaratsubaLimbs) return MulRec(frame, r, a, na, b, nb, nullptr);
+  // Each Karatsuba level takes about twice its length and the next level half as much again;
+  // cut pieces take twice the shorter length on top.
+  Scratch<Limb, 1> work(8 * (size_t(na) + nb) + 256);
+  return MulRec(frame, r, a, na, b, nb, work.data());
+}
+
+// Both factors of at most one limb: the product fits in 64 bits and needs no scratch.
+bool MulAbs(Poller* frame, TBigInt& out, const TBigInt& x, const TBigInt& y) {
+  const int32_t nx = LimbCount(x), ny = LimbCount(y);
+  if (nx == 1 && ny == 1) {
+    Limb a, b;
+    ToLimbs(x, &a);
+    ToLimbs(y, &b);
+    uint64_t p = uint64_t(a) * b;
+    ResizeCells(out, 4);
+    for (int32_t i = 0; i < 4; ++i, p /= kBase) out.digits()[i] = Cell(p % kBase);
+    out.Trim();
+    return !PollStop(frame, 1);
+  }
+  Scratch<Limb> la{size_t(nx)}, lb{size_t(ny)}, lr{size_t(nx) + ny};
+  ToLimbs(x, la.data());
+  ToLimbs(y, lb.data());
+  if (!MulLimbs(frame, lr.data(), la.data(), nx, lb.data(), ny)) return false;
+  FromLimbs(lr.data(), nx + ny, out);
   return true;
 }
 

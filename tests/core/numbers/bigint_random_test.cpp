@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/numbers/bigint.h"
+#include "core/numbers/bigint_limbs.h"
 #include "support/seed.h"
 
 // Randomised identities: each test draws its operands from std::mt19937 seeded with TestSeed(), so
@@ -120,7 +121,9 @@ TEST(BigRandom, ProductsMatchTheSchoolbook) {
 // Long and unbalanced factors, as the faster product methods split them.
 TEST(BigRandom, LongProductsMatchTheSchoolbook) {
   RandomBig random;
-  const int lengths[] = {31, 32, 33, 63, 64, 65, 127, 128, 129, 500, 1000, 2100};
+  // Cells around one, two and four times the split threshold (two cells a limb), then long ones.
+  const int k = 2 * bigint_detail::kKaratsubaLimbs;
+  const int lengths[] = {k - 1, k, k + 1, k + 2, 2 * k - 1, 2 * k + 2, 4 * k + 1, 500, 1000, 2100};
   for (int nx : lengths) {
     for (int ny : {nx, nx / 3 + 1, 7}) {
       TBigInt x = random.Make(nx), y = random.Make(ny);

@@ -1,0 +1,85 @@
+#include "core/numbers/bigint_limbs.h"
+
+#include "core/numbers/bigint_internal.h"
+
+namespace tabulo::bigint_detail {
+
+void ToLimbs(const TBigInt& x, Limb* out) {
+  const Cell* c = x.digits();
+  int32_t n = x.cells();
+  int32_t i = 0;
+  for (; 2 * i + 1 < n; ++i) out[i] = Limb(c[2 * i]) + Limb(c[2 * i + 1]) * Limb(kBase);
+  if (2 * i < n) out[i] = Limb(c[2 * i]);
+}
+
+void FromLimbs(const Limb* limbs, int32_t n, TBigInt& out) {
+  n = TrimLimbs(limbs, n);
+  ResizeCells(out, int64_t(2) * n);
+  Cell* c = out.digits();
+  for (int32_t i = 0; i < n; ++i) {
+    c[2 * i] = Cell(limbs[i] % Limb(kBase));
+    c[2 * i + 1] = Cell(limbs[i] / Limb(kBase));
+  }
+  out.Trim();
+  out.set_negative(false);
+}
+
+int32_t TrimLimbs(const Limb* limbs, int32_t n) {
+  while (n > 1 && limbs[n - 1] == 0) --n;
+  return n;
+}
+
+int CompareLimbs(const Limb* a, const Limb* b, int32_t n) {
+  for (int32_t i = n - 1; i >= 0; --i) {
+    if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+  }
+  return 0;
+}
+
+Limb AddLimbs(Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb) {
+  Limb carry = 0;
+  int32_t i = 0;
+  for (; i < nb; ++i) {
+    Limb s = a[i] + b[i] + carry;
+    carry = s >= kLimbBase;
+    r[i] = carry ? s - kLimbBase : s;
+  }
+  for (; i < na; ++i) {
+    Limb s = a[i] + carry;
+    carry = s >= kLimbBase;
+    r[i] = carry ? s - kLimbBase : s;
+  }
+  r[na] = carry;
+  return carry;
+}
+
+void SubLimbsInPlace(Limb* a, int32_t na, const Limb* b, int32_t nb) {
+  Limb borrow = 0;
+  int32_t i = 0;
+  for (; i < nb; ++i) {
+    Limb s = b[i] + borrow;
+    borrow = a[i] < s;
+    a[i] = borrow ? a[i] + kLimbBase - s : a[i] - s;
+  }
+  for (; borrow && i < na; ++i) {
+    borrow = a[i] == 0;
+    a[i] = borrow ? kLimbBase - 1 : a[i] - 1;
+  }
+}
+
+void AddLimbsInPlace(Limb* a, int32_t na, const Limb* b, int32_t nb) {
+  Limb carry = 0;
+  int32_t i = 0;
+  for (; i < nb; ++i) {
+    Limb s = a[i] + b[i] + carry;
+    carry = s >= kLimbBase;
+    a[i] = carry ? s - kLimbBase : s;
+  }
+  for (; carry && i < na; ++i) {
+    Limb s = a[i] + 1;
+    carry = s == kLimbBase;
+    a[i] = carry ? 0 : s;
+  }
+}
+
+}  // namespace tabulo::bigint_detail

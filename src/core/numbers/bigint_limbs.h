@@ -1,0 +1,59 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "core/numbers/bigint.h"
+
+// The products, divisions and gcds work on limbs of two cells (base 10^8, least significant
+// first): half as many steps as cells, and every product of two limbs still fits in 64 bits.
+namespace tabulo::bigint_detail {
+
+using Limb = uint32_t;
+constexpr Limb kLimbBase = 100000000;
+// Below this many limbs in the shorter factor the schoolbook product is faster than splitting.
+constexpr int32_t kKaratsubaLimbs = 32;
+
+// A scratch array that lives on the stack while it is small.
+template <class T, size_t kInline = 64>
+class Scratch {
+ public:
+  explicit Scratch(size_t n) {
+    if (n > kInline) {
+      heap_.reset(new T[n]);
+      data_ = heap_.get();
+    }
+  }
+  T* data() { return data_; }
+  T& operator[](size_t i) { return data_[i]; }
+
+ private:
+  T inline_[kInline];
+  std::unique_ptr<T[]> heap_;
+  T* data_ = inline_;
+};
+
+// Limbs needed for abs(x).
+inline int32_t LimbCount(const TBigInt& x) {
+  return (x.cells() + 1) / 2;
+}
+// Writes abs(x) as LimbCount(x) limbs.
+void ToLimbs(const TBigInt& x, Limb* out);
+// out = the n limbs (leading zero limbs allowed), not negative. May throw std::bad_alloc.
+void FromLimbs(const Limb* limbs, int32_t n, TBigInt& out);
+// Length of the first n limbs without leading zero limbs (at least 1).
+int32_t TrimLimbs(const Limb* limbs, int32_t n);
+// -1, 0, +1 comparing a and b of the same length n.
+int CompareLimbs(const Limb* a, const Limb* b, int32_t n);
+
+// r[0 .. na] = a + b with na >= nb, the carry in r[na] (returned too); r may be a or b.
+Limb AddLimbs(Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb);
+// a[0 .. na) -= b[0 .. nb), na >= nb, the result not negative.
+void SubLimbsInPlace(Limb* a, int32_t na, const Limb* b, int32_t nb);
+// a[0 .. na) += b[0 .. nb), na >= nb; a carry out of a's top is dropped (callers know it is 0).
+void AddLimbsInPlace(Limb* a, int32_t na, const Limb* b, int32_t nb);
+
+// r[0 .. na + nb) = a * b. False when the poller said stop.
+bool MulLimbs(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb);
+
+}  // namespace tabulo::bigint_detail
