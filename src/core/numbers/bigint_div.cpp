@@ -1,102 +1,74 @@
 #include <new>
 #include <utility>
-#include <vector>
 
 #include "core/numbers/bigint.h"
 #include "core/numbers/bigint_internal.h"
+#include "core/numbers/bigint_limbs.h"
 
 namespace tabulo {
 
 namespace bigint_detail {
 namespace {
 
-// Division by one cell d, from the top cell down.
-bool DivModShort(Poller* frame, const TBigInt& x, int32_t d, TBigInt* quotient,
-                 TBigInt& remainder) {
-  if (quotient) ResizeCells(*quotient, x.cells());
-  uint32_t r = 0;
-  for (int32_t i = x.top(); i >= 0; --i) {
-    uint32_t cur = r * kBase + uint32_t(x.cell(i));
-    if (quotient) quotient->digits()[i] = Cell(cur / uint32_t(d));
-    r = cur % uint32_t(d);
-    if (PollStop(frame, 1)) return false;
+// u[0 .. n) = u * f, returning the limb carried out of the top.
+Limb ScaleLimbs(Limb* u, int32_t n, Limb f) {
+  uint64_t carry = 0;
+  for (int32_t i = 0; i < n; ++i) {
+    uint64_t p = uint64_t(u[i]) * f + carry;
+    carry = p / kLimbBase;
+    u[i] = Limb(p - carry * kLimbBase);
   }
-  if (quotient) {
-    quotient->Trim();
-    quotient->set_negative(false);
-  }
-  remainder.SetSmall(int(r));
-  return true;
+  return Limb(carry);
 }
 
-// Knuth's algorithm D: both operands scaled so that the divisor's top cell is at least kBase / 2,
-// which keeps every quotient estimate at most two above the true cell.
-bool DivModLong(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt* quotient,
-                TBigInt& remainder) {
-  const int32_t n = y.cells(), m = x.cells() - n;
-  const int32_t f = kBase / (y.cell(n - 1) + 1);
-  std::vector<int32_t> u(size_t(x.cells()) + 1);
-  std::vector<int32_t> v(static_cast<size_t>(n));
-  int32_t carry = 0;
-  for (int32_t i = 0; i < x.cells(); ++i) {
-    int32_t p = x.cell(i) * f + carry;
-    u[i] = p % kBase;
-    carry = p / kBase;
+// u[0 .. n) = u div d from the top limb down; returns u mod d.
+Limb DivideByLimb(Limb* u, int32_t n, Limb d) {
+  uint64_t r = 0;
+  for (int32_t i = n - 1; i >= 0; --i) {
+    uint64_t cur = r * kLimbBase + u[i];
+    u[i] = Limb(cur / d);
+    r = cur % d;
   }
-  u[x.cells()] = carry;
-  carry = 0;
+  return Limb(r);
+}
+
+// u[j .. j + n] -= qhat * v; true when the result went below zero (left as its complement).
+bool SubtractMultiple(Limb* u, const Limb* v, int32_t n, uint64_t qhat) {
+  uint64_t carry = 0;
+  Limb borrow = 0;
   for (int32_t i = 0; i < n; ++i) {
-    int32_t p = y.cell(i) * f + carry;
-    v[i] = p % kBase;
-    carry = p / kBase;
+    uint64_t p = qhat * v[i] + carry;
+    carry = p / kLimbBase;
+    Limb sub = Limb(p - carry * kLimbBase) + borrow;
+    borrow = u[i] < sub;
+    u[i] = borrow ? u[i] + kLimbBase - sub : u[i] - sub;
   }
-  if (quotient) ResizeCells(*quotient, int64_t(m) + 1);
-  const int64_t vTop = v[n - 1], vNext = v[n - 2];
-  for (int32_t j = m; j >= 0; --j) {
-    int64_t num = int64_t(u[j + n]) * kBase + u[j + n - 1];
-    int64_t qhat = num / vTop, rhat = num % vTop;
-    while (qhat >= kBase || qhat * vNext > rhat * kBase + u[j + n - 2]) {
+  Limb sub = Limb(carry) + borrow;
+  borrow = u[n] < sub;
+  u[n] = borrow ? u[n] + kLimbBase - sub : u[n] - sub;
+  return borrow != 0;
+}
+
+// Knuth's algorithm D on u (nu limbs, a spare zero limb on top) by v (n >= 2 limbs, top limb at
+// least kLimbBase / 2): q[0 .. nu - n) receives the quotient (unless q is null) and u[0 .. n) the
+// remainder. Each estimate is then at most two above the true limb.
+bool DivideNormalized(Poller* frame, Limb* u, int32_t nu, const Limb* v, int32_t n, Limb* q) {
+  const uint64_t vTop = v[n - 1], vNext = v[n - 2];
+  for (int32_t j = nu - n - 1; j >= 0; --j) {
+    uint64_t num = uint64_t(u[j + n]) * kLimbBase + u[j + n - 1];
+    uint64_t qhat = num / vTop, rhat = num % vTop;
+    while (qhat >= kLimbBase || qhat * vNext > rhat * kLimbBase + u[j + n - 2]) {
       --qhat;
       rhat += vTop;
-      if (rhat >= kBase) break;
+      if (rhat >= kLimbBase) break;
     }
-    int64_t mulCarry = 0, borrow = 0;
-    for (int32_t i = 0; i < n; ++i) {
-      int64_t p = qhat * v[i] + mulCarry;
-      mulCarry = p / kBase;
-      int64_t t = u[i + j] - p % kBase - borrow;
-      borrow = t < 0;
-      u[i + j] = int32_t(t + (borrow ? kBase : 0));
-    }
-    int64_t t = u[j + n] - mulCarry - borrow;
-    borrow = t < 0;
-    u[j + n] = int32_t(t + (borrow ? kBase : 0));
-    if (borrow) {  // the estimate was one too large: add the divisor back
+    if (SubtractMultiple(u + j, v, n, qhat)) {  // one too many: add the divisor back
       --qhat;
-      int32_t c = 0;
-      for (int32_t i = 0; i < n; ++i) {
-        int32_t s = u[i + j] + v[i] + c;
-        c = s >= kBase;
-        u[i + j] = s - (c ? kBase : 0);
-      }
-      u[j + n] = (u[j + n] + c) % kBase;
+      AddLimbsInPlace(u + j, n + 1, v, n);
     }
-    if (quotient) quotient->digits()[j] = Cell(qhat);
+    if (q) q[j] = Limb(qhat);
     if (PollStop(frame, n)) return false;
   }
-  if (quotient) {
-    quotient->Trim();
-    quotient->set_negative(false);
-  }
-  ResizeCells(remainder, n);
-  int32_t r = 0;
-  for (int32_t i = n - 1; i >= 0; --i) {
-    int32_t cur = r * kBase + u[i];
-    remainder.digits()[i] = Cell(cur / f);
-    r = cur % f;
-  }
-  remainder.Trim();
-  remainder.set_negative(false);
   return true;
 }
 
@@ -104,8 +76,30 @@ bool DivModLong(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt* quot
 
 bool DivModAbs(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt* quotient,
                TBigInt& remainder) {
-  if (y.top() == 0) return DivModShort(frame, x, y.cell(0), quotient, remainder);
-  return DivModLong(frame, x, y, quotient, remainder);
+  const int32_t nx = LimbCount(x), ny = LimbCount(y);
+  Scratch<Limb> u{size_t(nx) + 1}, q{size_t(nx) + 1 - ny};
+  ToLimbs(x, u.data());
+  u[nx] = 0;
+  if (ny == 1) {
+    Limb d;
+    ToLimbs(y, &d);
+    Limb r = DivideByLimb(u.data(), nx, d);
+    if (PollStop(frame, nx)) return false;
+    if (quotient) FromLimbs(u.data(), nx, *quotient);
+    FromLimbs(&r, 1, remainder);
+    return true;
+  }
+  Scratch<Limb> v{size_t(ny)};
+  ToLimbs(y, v.data());
+  const Limb f = kLimbBase / (v[ny - 1] + 1);
+  ScaleLimbs(v.data(), ny, f);
+  u[nx] = ScaleLimbs(u.data(), nx, f);
+  if (!DivideNormalized(frame, u.data(), nx + 1, v.data(), ny, quotient ? q.data() : nullptr))
+    return false;
+  if (quotient) FromLimbs(q.data(), nx + 1 - ny, *quotient);
+  DivideByLimb(u.data(), ny, f);
+  FromLimbs(u.data(), ny, remainder);
+  return true;
 }
 
 }  // namespace bigint_detail
