@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -74,31 +75,41 @@ bool DivideNormalized(Poller* frame, Limb* u, int32_t nu, const Limb* v, int32_t
 
 }  // namespace
 
+bool DivModLimbs(Poller* frame, const Limb* a, int32_t na, const Limb* b, int32_t nb, Limb* q,
+                 Limb* r, Limb* work) {
+  Limb* u = work;
+  std::copy(a, a + na, u);
+  u[na] = 0;
+  if (nb == 1) {
+    Limb rest = DivideByLimb(u, na, b[0]);
+    if (PollStop(frame, na)) return false;
+    if (q) std::copy(u, u + na, q);
+    r[0] = rest;
+    return true;
+  }
+  Limb* v = u + na + 1;
+  std::copy(b, b + nb, v);
+  const Limb f = kLimbBase / (v[nb - 1] + 1);
+  ScaleLimbs(v, nb, f);
+  u[na] = ScaleLimbs(u, na, f);
+  if (!DivideNormalized(frame, u, na + 1, v, nb, q)) return false;
+  DivideByLimb(u, nb, f);
+  std::copy(u, u + nb, r);
+  return true;
+}
+
 bool DivModAbs(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt* quotient,
                TBigInt& remainder) {
   const int32_t nx = LimbCount(x), ny = LimbCount(y);
-  Scratch<Limb> u{size_t(nx) + 1}, q{size_t(nx) + 1 - ny};
-  ToLimbs(x, u.data());
-  u[nx] = 0;
-  if (ny == 1) {
-    Limb d;
-    ToLimbs(y, &d);
-    Limb r = DivideByLimb(u.data(), nx, d);
-    if (PollStop(frame, nx)) return false;
-    if (quotient) FromLimbs(u.data(), nx, *quotient);
-    FromLimbs(&r, 1, remainder);
-    return true;
-  }
-  Scratch<Limb> v{size_t(ny)};
-  ToLimbs(y, v.data());
-  const Limb f = kLimbBase / (v[ny - 1] + 1);
-  ScaleLimbs(v.data(), ny, f);
-  u[nx] = ScaleLimbs(u.data(), nx, f);
-  if (!DivideNormalized(frame, u.data(), nx + 1, v.data(), ny, quotient ? q.data() : nullptr))
+  Scratch<Limb> a{size_t(nx)}, b{size_t(ny)}, q{size_t(nx)}, r{size_t(ny)};
+  Scratch<Limb> work{size_t(nx) + ny + 1};
+  ToLimbs(x, a.data());
+  ToLimbs(y, b.data());
+  if (!DivModLimbs(frame, a.data(), nx, b.data(), ny, quotient ? q.data() : nullptr, r.data(),
+                   work.data()))
     return false;
   if (quotient) FromLimbs(q.data(), nx + 1 - ny, *quotient);
-  DivideByLimb(u.data(), ny, f);
-  FromLimbs(u.data(), ny, remainder);
+  FromLimbs(r.data(), ny, remainder);
   return true;
 }
 

@@ -1,8 +1,11 @@
+#include <algorithm>
+#include <cstdlib>
 #include <new>
 #include <utility>
 
 #include "core/numbers/bigint.h"
 #include "core/numbers/bigint_internal.h"
+#include "core/numbers/bigint_limbs.h"
 
 namespace tabulo {
 
@@ -10,22 +13,129 @@ using namespace bigint_detail;
 
 namespace {
 
-// Euclid on the magnitudes, abs(a) > abs(b) > 0; g receives the last non-zero remainder.
-bool GcdAbs(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& g) {
-  TBigInt a, b, r;
-  AssignAbs(a, x);
-  AssignAbs(b, y);
-  while (!BigIsZero(b)) {
-    if (BigIsUnit(b)) {
-      a.SetSmall(1);
+// Cofactors stay within 2^31, so that a cofactor times a limb plus another such product and a
+// carry fits in 64 signed bits.
+constexpr int64_t kCofactorLimit = int64_t(1) << 31;
+
+uint64_t Value64(const Limb* a, int32_t n) {
+  uint64_t v = 0;
+  for (int32_t i = n - 1; i >= 0; --i) v = v * kLimbBase + a[i];
+  return v;
+}
+
+uint64_t Gcd64(uint64_t a, uint64_t b) {
+  while (b != 0) {
+    uint64_t r = a % b;
+    a = b;
+    b = r;
+  }
+  return a;
+}
+
+// The leading 17 to 18 decimal digits of a, and b's digits at the same places (b <= a, b at most
+// one limb shorter than a, a at least three limbs).
+void LeadingDigits(const Limb* a, const Limb* b, int32_t na, int32_t nb, uint64_t& x, uint64_t& y) {
+  uint64_t bTop = nb == na ? b[na - 1] : 0;
+  x = uint64_t(a[na - 1]) * kLimbBase + a[na - 2];
+  y = bTop * kLimbBase + b[na - 2];
+  uint64_t scale = 1;
+  while (x * scale < 100000000000000000ull && scale < kLimbBase) scale *= 10;
+  uint64_t drop = kLimbBase / scale;
+  x = x * scale + a[na - 3] / drop;
+  y = y * scale + b[na - 3] / drop;
+}
+
+// Lehmer's step on the leading digits (Knuth, algorithm L): the cofactors of as many Euclid steps
+// as the digits decide for certain. False when not even one step was certain.
+bool LehmerCofactors(uint64_t x, uint64_t y, int64_t& A, int64_t& B, int64_t& C, int64_t& D) {
+  A = 1, B = 0, C = 0, D = 1;
+  int64_t xs = int64_t(x), ys = int64_t(y);
+  for (;;) {
+    if (ys + C <= 0 || ys + D <= 0) break;
+    int64_t q = (xs + A) / (ys + C);
+    if (q != (xs + B) / (ys + D)) break;
+    int64_t nextC = A - q * C, nextD = B - q * D;
+    if (std::llabs(nextC) > kCofactorLimit || std::llabs(nextD) > kCofactorLimit) break;
+    A = C, B = D, C = nextC, D = nextD;
+    int64_t nextY = xs - q * ys;
+    xs = ys;
+    ys = nextY;
+  }
+  return B != 0;
+}
+
+// r[0 .. n) = p * a + q * b, known not to be negative.
+void Combine(Limb* r, const Limb* a, const Limb* b, int32_t n, int64_t p, int64_t q) {
+  int64_t carry = 0;
+  const int64_t base = kLimbBase;
+  for (int32_t i = 0; i < n; ++i) {
+    int64_t t = p * a[i] + q * b[i] + carry;
+    carry = t / base;
+    t -= carry * base;
+    if (t < 0) {
+      t += base;
+      --carry;
+    }
+    r[i] = Limb(t);
+  }
+}
+
+// Euclid on limbs, a >= b > 0, both na limbs long (b padded with zeros). Leading digits drive
+// Lehmer steps that replace many divisions by one pass over both numbers; a full division steps
+// in when the leading digits cannot decide. The gcd ends up in a; false when told to stop.
+bool GcdLimbs(Poller* frame, Limb* a, Limb* b, int32_t n, int32_t& length) {
+  Scratch<Limb> t1{size_t(n)}, t2{size_t(n)}, work{2 * size_t(n) + 1};
+  Limb* x = a;
+  Limb* y = b;
+  Limb* spare1 = t1.data();
+  Limb* spare2 = t2.data();
+  int32_t nx = TrimLimbs(x, n), ny = TrimLimbs(y, n);
+  while (!(ny == 1 && y[0] == 0)) {
+    if (nx <= 2) {
+      if (PollStop(frame, 1)) return false;
+      uint64_t g = Gcd64(Value64(x, nx), Value64(y, ny));
+      x[0] = Limb(g % kLimbBase);
+      x[1] = Limb(g / kLimbBase);
+      nx = TrimLimbs(x, 2);
       break;
     }
-    if (!DivModAbs(frame, a, b, nullptr, r)) return false;
-    std::swap(a, b);
-    std::swap(b, r);
+    int64_t A, B, C, D;
+    uint64_t xh, yh;
+    bool lehmer = ny >= nx - 1;
+    if (lehmer) {
+      LeadingDigits(x, y, nx, ny, xh, yh);
+      lehmer = LehmerCofactors(xh, yh, A, B, C, D);
+    }
+    if (lehmer) {
+      if (ny < nx) y[nx - 1] = 0;
+      Combine(spare1, x, y, nx, A, B);
+      Combine(spare2, x, y, nx, C, D);
+      std::swap(x, spare1);
+      std::swap(y, spare2);
+      if (PollStop(frame, nx)) return false;
+    } else {
+      // x mod y overwrites x, and the pair turns over.
+      if (!DivModLimbs(frame, x, nx, y, ny, nullptr, x, work.data())) return false;
+      std::swap(x, y);
+    }
+    nx = TrimLimbs(x, nx);
+    ny = TrimLimbs(y, nx);
   }
-  g = std::move(a);
+  if (x != a) std::copy(x, x + nx, a);
+  length = nx;
   return true;
+}
+
+// gcd(abs(x), abs(y)) for abs(x) > abs(y) > 0.
+void GcdAbs(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& g, bool& stopped) {
+  const int32_t n = LimbCount(x);
+  Scratch<Limb> a{size_t(n)}, b{size_t(n)};
+  ToLimbs(x, a.data());
+  std::fill(b.data(), b.data() + n, 0);
+  ToLimbs(y, b.data());
+  int32_t length = 0;
+  stopped = !GcdLimbs(frame, a.data(), b.data(), n, length);
+  if (!stopped) FromLimbs(a.data(), length, g);
 }
 
 }  // namespace
@@ -46,12 +156,12 @@ Status BigGcd(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& out) {
       AssignAbs(out, y);
       return kOk;
     }
-    TBigInt g;
-    if (!GcdAbs(frame, c > 0 ? x : y, c > 0 ? y : x, g)) {
+    bool stopped = false;
+    GcdAbs(frame, c > 0 ? x : y, c > 0 ? y : x, out, stopped);
+    if (stopped) {
       out.SetSmall(1);
       return kStopped;
     }
-    out = std::move(g);
     return kOk;
   } catch (const std::bad_alloc&) {
     out.SetSmall(1);

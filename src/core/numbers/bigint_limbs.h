@@ -56,4 +56,9 @@ void AddLimbsInPlace(Limb* a, int32_t na, const Limb* b, int32_t nb);
 // r[0 .. na + nb) = a * b. False when the poller said stop.
 bool MulLimbs(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb);
 
+// q[0 .. na - nb] = a div b (unless q is null) and r[0 .. nb) = a mod b, for na >= nb >= 1 and
+// b's top limb non-zero; work holds na + nb + 1 limbs. r may be a. False when the poller said stop.
+bool DivModLimbs(Poller* frame, const Limb* a, int32_t na, const Limb* b, int32_t nb, Limb* q,
+                 Limb* r, Limb* work);
+
 }  // namespace tabulo::bigint_detail

@@ -117,7 +117,7 @@ TEST_F(BigNoMemory, EachOperationNamesItsResult) {
   EXPECT_EQ(BigDivMod(nullptr, huge, Big("7"), q, r), kNoMemory);
   EXPECT_TRUE(BigIsZero(q));
   EXPECT_TRUE(BigIsZero(r));
-  EXPECT_EQ(BigGcd(nullptr, huge, Big("7"), out), kNoMemory);
+  EXPECT_EQ(BigLcm(nullptr, huge, Big("7"), out), kNoMemory);
   EXPECT_EQ(BigToString(out), "1");
 }
 

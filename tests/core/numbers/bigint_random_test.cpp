@@ -204,6 +204,20 @@ TEST(BigRandom, GcdDividesBothAndLeavesCoprimeCofactors) {
   }
 }
 
+// gcd(F(a), F(b)) = F(gcd(a, b)); neighbouring Fibonacci numbers are Euclid's slowest case.
+TEST(BigGcdFibonacci, GcdOfFibonacciNumbers) {
+  std::vector<TBigInt> fib(2401);
+  BigFromInt(fib[1], 1);
+  for (size_t i = 2; i < fib.size(); ++i) ASSERT_EQ(BigAdd(fib[i], fib[i - 1], fib[i - 2]), kOk);
+  const int pairs[][2] = {{2400, 1600}, {2400, 2399}, {1800, 1200}, {997, 2000}, {2400, 30}};
+  for (const auto& p : pairs) {
+    TBigInt g;
+    ASSERT_EQ(BigGcd(nullptr, fib[size_t(p[0])], fib[size_t(p[1])], g), kOk);
+    EXPECT_EQ(BigToString(g), BigToString(fib[size_t(std::gcd(p[0], p[1]))]))
+        << p[0] << ", " << p[1];
+  }
+}
+
 TEST(BigRandom, SumsAndDifferencesUndoEachOther) {
   RandomBig random;
   for (int round = 0; round < 500; ++round) {
