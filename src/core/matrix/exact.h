@@ -64,9 +64,9 @@ Status ExactInverse(Poller* frame, const TMatData& m, TMatData& inverse, TBigInt
 Status BigPow(Poller* frame, const TBigInt& x, int64_t k, TBigInt& out);
 
 // out = m^e for the exponent fraction eNum / eDen, normalised; m^0 is the identity even for a
-// singular m and a negative exponent powers the inverse. Checked in this order: kOutOfRange when
-// eNum has more than eight decimal digits, kIntegerExpected when eDen is not 1 or -1 (a
-// denominator of -1 negates the exponent). Then kIncompatible when m is not square,
+// singular m and a negative exponent powers the inverse. Checked in this order: kIncompatible
+// when m is not square, kOutOfRange when eNum has more than eight decimal digits,
+// kIntegerExpected when eDen is not 1 or -1 (a denominator of -1 negates the exponent); then
 // kDivisionByZero for a negative exponent of a singular m, kNoMemory, kStopped, and
 // kNotUnderstood (1) for any other failure of a product.
 Status ExactPower(Poller* frame, TMatData& out, const TMatData& m, const TBigInt& eNum,

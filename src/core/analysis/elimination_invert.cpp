@@ -1,0 +1,56 @@
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "core/analysis/elimination.h"
+
+namespace tabulo {
+
+bool JordanStep(TCplx* w, TCplx* p, int32_t n, int32_t k, TCplx& det) {
+  int32_t r = FindPivotRow(w, n, n, k, k, ZeroTol);
+  if (r < 0) return false;
+  if (r > k) {
+    det = CplxSub(CplxZero, det);
+    SwapRows(w, n, r, k);
+    SwapRows(p, n, r, k);
+  }
+  TCplx* wk = w + int64_t(k) * n;
+  TCplx* pk = p + int64_t(k) * n;
+  det = CplxMul(det, wk[k]);
+  TCplx inv = CappedReciprocal(wk[k]);
+  for (int32_t j = k + 1; j < n; ++j) wk[j] = CplxMul(wk[j], inv);
+  for (int32_t j = 0; j < n; ++j) pk[j] = CplxMul(pk[j], inv);
+  wk[k] = CplxOne;
+  for (int32_t i = 0; i < n; ++i) {
+    if (i == k) continue;
+    TCplx* wi = w + int64_t(i) * n;
+    TCplx* pi = p + int64_t(i) * n;
+    TCplx f = wi[k];
+    for (int32_t j = k + 1; j < n; ++j) wi[j] = CplxSub(wi[j], CplxMul(f, wk[j]));
+    for (int32_t j = 0; j < n; ++j) pi[j] = CplxSub(pi[j], CplxMul(f, pk[j]));
+    wi[k] = CplxZero;
+  }
+  return true;
+}
+
+Status InvertMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det) {
+  const int64_t count = int64_t(n) * n;
+  std::vector<TCplx> w;
+  try {
+    w.assign(a, a + count);
+  } catch (const std::bad_alloc&) {
+    return kNoMemory;
+  }
+  std::fill(p, p + count, CplxZero);
+  for (int64_t i = 0; i < n; ++i) p[i * n + i] = CplxOne;
+  det = CplxOne;
+  for (int32_t k = 0; k < n; ++k) {
+    if (!JordanStep(w.data(), p, n, k, det)) {
+      det = CplxZero;
+      return kDivisionByZero;
+    }
+  }
+  return kOk;
+}
+
+}  // namespace tabulo

@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "core/matrix/exact.h"
+
+// Small pieces shared by the exact matrix files.
+namespace tabulo::exact_detail {
+
+// Flips the sign of x; a zero stays without sign.
+inline void Negate(TBigInt& x) {
+  x.set_negative(!x.negative() && !BigIsZero(x));
+}
+
+// True when x is negative and not zero.
+inline bool IsNegative(const TBigInt& x) {
+  return x.negative() && !BigIsZero(x);
+}
+
+// True when x is exactly 1.
+inline bool IsOne(const TBigInt& x) {
+  return BigIsUnit(x) && !x.negative();
+}
+
+// The number of numerators of m.
+inline int64_t Count(const TMatData& m) {
+  return int64_t(m.rows) * m.cols;
+}
+
+// acc = acc + x * y, with `product` as scratch. kOk, kNoMemory, kStopped.
+Status AddProduct(Poller* frame, TBigInt& acc, const TBigInt& x, const TBigInt& y,
+                  TBigInt& product);
+// acc = acc - x * y, with `product` as scratch. kOk, kNoMemory, kStopped.
+Status SubProduct(Poller* frame, TBigInt& acc, const TBigInt& x, const TBigInt& y,
+                  TBigInt& product);
+// The exact quotient x / y (the remainder is known to be zero). kOk, kNoMemory, kStopped.
+Status ExactQuotient(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& out);
+
+// Integer rows of a fixed width, the work arrays of the eliminations.
+struct IntRows {
+  int32_t cols = 0;
+  std::vector<TBigInt> cells;
+  TBigInt& at(int32_t i, int32_t j) { return cells[size_t(i) * cols + j]; }
+  TBigInt* row(int32_t i) { return cells.data() + size_t(i) * cols; }
+  void Swap(int32_t r1, int32_t r2);
+  void NegateRow(int32_t r);
+};
+
+// Rows x cols numerators of m (the denominator left out).
+IntRows NumeratorRows(const TMatData& m);
+// The n x n identity.
+IntRows IdentityRows(int32_t n);
+
+// One column of the Euclidean row reduction shared by the inverse and the solver: while column j
+// of w has a non-zero entry in rows t and below, bring the one of smallest magnitude (the first on
+// ties) to row t, make it positive, and subtract from every other row its truncated quotient by
+// the pivot times row t (w from column j on, the companion c in full). Every exchange and
+// negation flips `negative`. found = false, nothing changed, when the column is zero from row t.
+Status ReduceColumn(Poller* frame, IntRows& w, int32_t rows, IntRows& c, int32_t j, int32_t t,
+                    bool& negative, bool& found);
+
+// inverse = den * x / scale, normalised, for the n x n integers x; detNum / detDen = d / den^n in
+// lowest terms with a positive detDen.
+Status FinishInverse(Poller* frame, IntRows& x, const TBigInt& scale, const TBigInt& d,
+                     const TBigInt& den, int32_t n, TMatData& inverse, TBigInt& detNum,
+                     TBigInt& detDen);
+
+}  // namespace tabulo::exact_detail

@@ -1,0 +1,14 @@
+#pragma once
+#include "core/matrix/exact.h"
+
+// The Euclidean elimination that ExactInverse's results are defined by: pivots of smallest
+// magnitude, every row reduced by truncated quotients until the column clears, then a back
+// substitution over the determinant. ExactInverse computes the very same numbers faster; this
+// slower route stays as the reference that tests compare it against.
+namespace tabulo {
+
+// Same contract as ExactInverse.
+Status ReferenceInverse(Poller* frame, const TMatData& m, TMatData& inverse, TBigInt& detNum,
+                        TBigInt& detDen);
+
+}  // namespace tabulo
