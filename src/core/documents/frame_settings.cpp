@@ -1,0 +1,48 @@
+#include "core/documents/frame_settings.h"
+
+#include <new>
+
+#include "core/documents/byte_buffer.h"
+#include "core/documents/file_io.h"
+#include "core/documents/settings_folder.h"
+
+namespace tabulo {
+
+std::string EncodeFrameSettings(const FrameSettingsFile& s) {
+  std::string bytes;
+  ByteWriter w(bytes);
+  for (int32_t v : {s.left, s.top, s.width, s.height}) w.Int32(v);
+  for (bool v : {s.maximised, s.optionA, s.optionB}) w.Byte(v ? 1 : 0);
+  return bytes;
+}
+
+bool DecodeFrameSettings(std::string_view bytes, FrameSettingsFile& out) {
+  if (bytes.size() < kFrameSettingsBytes) return false;
+  ByteReader in(bytes);
+  FrameSettingsFile s;
+  for (int32_t* v : {&s.left, &s.top, &s.width, &s.height}) in.Int32(*v);
+  for (bool* v : {&s.maximised, &s.optionA, &s.optionB}) {
+    uint8_t b = 0;
+    in.Byte(b);
+    *v = b != 0;
+  }
+  out = s;
+  return true;
+}
+
+bool WriteFrameSettings(const std::string& folder, const FrameSettingsFile& s) try {
+  return EnsureFolder(folder) &&
+         SaveFileSafely(SettingsPath(folder, kFrameSettingsName), EncodeFrameSettings(s));
+} catch (const std::bad_alloc&) {
+  return false;
+}
+
+bool ReadFrameSettings(const std::string& folder, FrameSettingsFile& out) try {
+  std::string bytes;
+  return ReadWholeFile(SettingsPath(folder, kFrameSettingsName), bytes) == kOk &&
+         DecodeFrameSettings(bytes, out);
+} catch (const std::bad_alloc&) {
+  return false;
+}
+
+}  // namespace tabulo

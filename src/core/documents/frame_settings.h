@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The frame settings file "tb.ini": the frame's rectangle, its maximised flag and the two
+// stored options, 19 bytes.
+namespace tabulo {
+
+inline constexpr const char* kFrameSettingsName = "tb.ini";
+inline constexpr size_t kFrameSettingsBytes = 19;
+
+struct FrameSettingsFile {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  bool maximised = false;
+  bool optionA = false;
+  bool optionB = true;
+  friend bool operator==(const FrameSettingsFile&, const FrameSettingsFile&) = default;
+};
+
+std::string EncodeFrameSettings(const FrameSettingsFile& s);
+// False (out untouched) when fewer than 19 bytes are given; bytes beyond them are ignored.
+bool DecodeFrameSettings(std::string_view bytes, FrameSettingsFile& out);
+
+// Writes "tb.ini" into folder, creating the folder when missing; false when it cannot.
+bool WriteFrameSettings(const std::string& folder, const FrameSettingsFile& s);
+// Reads "tb.ini" from folder; false (out untouched) when it is missing or unreadable.
+bool ReadFrameSettings(const std::string& folder, FrameSettingsFile& out);
+
+}  // namespace tabulo

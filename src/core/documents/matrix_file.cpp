@@ -1,0 +1,117 @@
+#include "core/documents/matrix_file.h"
+
+#include <algorithm>
+#include <new>
+
+#include "core/documents/file_io.h"
+#include "core/documents/matrix_entries.h"
+
+namespace tabulo {
+namespace {
+
+// Matrix header fields, as int32 indexes.
+constexpr int kRows = 0;
+constexpr int kCols = 1;
+constexpr int kKind = 2;
+constexpr int kFieldWidth = 4;
+constexpr int kDecimals = 5;
+constexpr int kScientific = 9;
+constexpr int kNotesPresent = 13;
+constexpr int kHeaderInts = 20;
+
+bool KnownKind(int32_t code) {
+  return code == mkReal || code == mkComplex || code == mkInteger;
+}
+
+void EncodeMatrixHeader(const MatrixFile& f, ByteWriter& out) {
+  int32_t v[kHeaderInts] = {};
+  v[kRows] = f.matrix.rows;
+  v[kCols] = f.matrix.cols;
+  v[kKind] = f.matrix.kind;
+  v[kFieldWidth] = f.fieldWidth;
+  v[kDecimals] = f.decimals;
+  v[kScientific] = f.scientific ? 1 : 0;
+  v[kNotesPresent] = 1;
+  for (int32_t x : v) out.Int32(x);
+}
+
+// The stored text: up to the first zero byte, at most kMaxNotesBytes.
+std::string_view StoredNotes(const std::string& notes) {
+  std::string_view text(notes);
+  text = text.substr(0, std::min(text.find('\0'), kMaxNotesBytes));
+  return text;
+}
+
+bool DecodeNotes(ByteReader& in, std::string& notes) {
+  int16_t length = 0;
+  std::string_view bytes;
+  if (!in.Int16(length) || length < 1 || !in.Bytes(size_t(length), bytes)) return false;
+  notes.assign(bytes.substr(0, bytes.find('\0')));
+  return true;
+}
+
+bool DecodeBody(ByteReader& in, MatKind expected, MatrixFile& f) {
+  if (!DecodeWindowPrefix(in, kMatrixFileKind, kWindowVersion, f.header, f.settings)) return false;
+  int32_t v[kHeaderInts];
+  if (in.remaining() < kMatrixHeaderBytes) return false;
+  for (int32_t& x : v) in.Int32(x);
+  if (!KnownKind(v[kKind]) || v[kKind] != expected) return false;
+  if (v[kRows] < 1 || v[kCols] < 1 || int64_t(v[kRows]) * v[kCols] > kMaxEntries) return false;
+  f.fieldWidth = int16_t(v[kFieldWidth]);
+  f.decimals = int16_t(v[kDecimals]);
+  f.scientific = v[kScientific] != 0;
+  if (!DecodeEntries(in, expected, v[kRows], v[kCols], f.matrix)) return false;
+  return v[kNotesPresent] <= 0 || DecodeNotes(in, f.notes);
+}
+
+}  // namespace
+
+Status EncodeMatrixFile(const MatrixFile& f, std::string& out) {
+  if (!MatrixWellFormed(f.matrix)) return kInconsistent;
+  try {
+    std::string bytes;
+    ByteWriter w(bytes);
+    EncodeWindowHeader(f.header, w);
+    EncodeSettingsBlock(f.settings, w);
+    EncodeMatrixHeader(f, w);
+    EncodeEntries(f.matrix, w);
+    const std::string_view notes = StoredNotes(f.notes);
+    w.Int16(int16_t(notes.size() + 1));
+    w.Bytes(notes);
+    w.Byte(0);
+    out = std::move(bytes);
+  } catch (const std::bad_alloc&) {
+    return kNoMemory;
+  }
+  return kOk;
+}
+
+Status DecodeMatrixFile(std::string_view bytes, MatKind expected, MatrixFile& out) {
+  try {
+    MatrixFile f;
+    f.settings.palette = out.settings.palette;
+    f.notes = out.notes;
+    ByteReader in(bytes);
+    if (!DecodeBody(in, expected, f)) return kCannotOpen;
+    out = std::move(f);
+  } catch (const std::bad_alloc&) {
+    return kNoMemory;
+  }
+  return kOk;
+}
+
+Status WriteMatrixFile(const std::string& path, const MatrixFile& f) {
+  std::string bytes;
+  const Status status = EncodeMatrixFile(f, bytes);
+  if (status != kOk) return status;
+  return SaveFileSafely(path, bytes) ? kOk : kCannotSave;
+}
+
+Status ReadMatrixFile(const std::string& path, MatKind expected, MatrixFile& out) {
+  std::string bytes;
+  const Status status = ReadWholeFile(path, bytes);
+  if (status != kOk) return status;
+  return DecodeMatrixFile(bytes, expected, out);
+}
+
+}  // namespace tabulo

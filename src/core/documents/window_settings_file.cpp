@@ -1,0 +1,95 @@
+#include "core/documents/window_settings_file.h"
+
+#include <algorithm>
+#include <new>
+
+#include "core/documents/byte_buffer.h"
+#include "core/documents/file_io.h"
+#include "core/documents/settings_folder.h"
+
+namespace tabulo {
+namespace {
+
+void EncodeTables(const SettingsTables& t, ByteWriter& w) {
+  for (const auto& table : t.ints)
+    for (int32_t v : table) w.Int32(v);
+  for (const auto& table : t.reals)
+    for (Real v : table) w.Extended(v);
+  for (const auto& table : t.bytes)
+    for (uint8_t v : table) w.Byte(v);
+}
+
+bool DecodeTables(ByteReader& in, SettingsTables& t) {
+  for (auto& table : t.ints)
+    for (int32_t& v : table)
+      if (!in.Int32(v)) return false;
+  for (auto& table : t.reals)
+    for (Real& v : table)
+      if (!in.Extended(v)) return false;
+  for (auto& table : t.bytes)
+    for (uint8_t& v : table)
+      if (!in.Byte(v)) return false;
+  return true;
+}
+
+}  // namespace
+
+void SetWindowValues(SettingsTables& tables, int32_t delay,
+                     const std::array<int16_t, kWindowValueCount>& values) {
+  auto& table = tables.ints[0];
+  table.fill(0);
+  table[0] = delay;
+  table[1] = kWindowValueCount;
+  std::copy(values.begin(), values.end(), table.begin() + 2);
+}
+
+void GetWindowValues(const SettingsTables& tables, int32_t& delay,
+                     std::array<int16_t, kWindowValueCount>& values) {
+  const auto& table = tables.ints[0];
+  delay = table[0];
+  for (int i = 0; i < kWindowValueCount; ++i) values[i] = int16_t(table[2 + i]);
+}
+
+std::string EncodeWindowSettings(const WindowSettingsFile& s) {
+  std::string bytes;
+  ByteWriter w(bytes);
+  EncodeWindowHeader(s.header, w);
+  EncodeSettingsBlock(s.settings, w);
+  EncodeTables(s.first, w);
+  if (s.header.extraTableFlag > 0) EncodeTables(s.second, w);
+  w.Bytes(std::string_view(s.secondFile.data(), s.secondFile.size()));
+  return bytes;
+}
+
+bool DecodeWindowSettings(std::string_view bytes, int32_t fileKind, int32_t version,
+                          WindowSettingsFile& out) {
+  WindowSettingsFile s = out;
+  ByteReader in(bytes);
+  if (!DecodeWindowPrefix(in, fileKind, version, s.header, s.settings)) return false;
+  if (!DecodeTables(in, s.first)) return false;
+  if (s.header.extraTableFlag > 0 && !DecodeTables(in, s.second)) return false;
+  std::string_view name;
+  if (!in.Bytes(kSecondFileBytes, name)) return false;
+  std::copy(name.begin(), name.end(), s.secondFile.begin());
+  out = s;
+  return true;
+}
+
+bool WriteWindowSettings(const std::string& folder, const std::string& name,
+                         const WindowSettingsFile& s) try {
+  return EnsureFolder(folder) &&
+         SaveFileSafely(SettingsPath(folder, name), EncodeWindowSettings(s));
+} catch (const std::bad_alloc&) {
+  return false;
+}
+
+bool ReadWindowSettings(const std::string& folder, const std::string& name, int32_t fileKind,
+                        int32_t version, WindowSettingsFile& out) try {
+  std::string bytes;
+  return ReadWholeFile(SettingsPath(folder, name), bytes) == kOk &&
+         DecodeWindowSettings(bytes, fileKind, version, out);
+} catch (const std::bad_alloc&) {
+  return false;
+}
+
+}  // namespace tabulo
