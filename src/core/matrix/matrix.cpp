@@ -13,6 +13,10 @@ MatKind KindOfMode(int mode) {
   return mode == 1 ? mkComplex : mode == 2 ? mkInteger : mkReal;
 }
 
+const char* KindExtension(MatKind kind) {
+  return kind == mkComplex ? "cma" : kind == mkInteger ? "ima" : "fma";
+}
+
 Status MakeMatrix(TMatData& out, MatKind kind, int32_t rows, int32_t cols) {
   out.kind = kind;
   out.rows = out.cols = 0;
