@@ -1,0 +1,42 @@
+#include "app/toolkit/text_document.h"
+
+#include <fstream>
+
+#include "core/documents/file_io.h"
+#include "core/numbers/real.h"
+
+namespace tabulo {
+
+std::string LimitText(std::string text) {
+  if (text.size() > kTextLimit) text.resize(kTextLimit);
+  return text;
+}
+
+Status ReadTextFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return kCannotOpen;
+  std::string bytes(kTextLimit, '\0');
+  in.read(bytes.data(), std::streamsize(kTextLimit));
+  bytes.resize(size_t(in.gcount()));
+  if (in.bad()) return kCannotOpen;
+  size_t zero = bytes.find('\0');
+  if (zero != std::string::npos) bytes.resize(zero);
+  text = std::move(bytes);
+  return kOk;
+}
+
+Status WriteTextFile(const std::string& path, const std::string& text) {
+  std::string bytes = text;
+  bytes.push_back('\0');
+  return SaveFileSafely(path, bytes) ? kOk : kCannotSave;
+}
+
+Status ReplaceMinusSigns(std::string& text, const std::string& answer) {
+  int32_t v = ParseInt(answer);
+  if (v < 2 || v > 255) return kNotUnderstood;
+  for (char& c : text)
+    if (c == '-') c = char(v);
+  return kOk;
+}
+
+}  // namespace tabulo

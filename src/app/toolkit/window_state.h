@@ -1,0 +1,53 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "app/host.h"
+#include "app/toolkit/margins.h"
+#include "core/documents/settings_block.h"
+
+// What every document window keeps apart from its widgets: file name and marks, number format,
+// help slots, print settings, fonts, palette and colour roles.
+namespace tabulo {
+
+struct WindowState {
+  FileDialogState dialog;
+  bool changed = false;
+  bool nameConfirmed = false;
+  bool hidden = false;
+  int32_t version = 1;
+  int32_t fileKind = 0;
+  int16_t decimals = 5;
+  int16_t fieldWidth = 7;
+  int16_t minimumFieldWidth = 3;
+  bool scientific = false;
+  bool secondOption = false;
+  bool choice = false;
+  int32_t formatDialogKind = 1;
+  Real roundingUnit = 1e-5L;
+  std::array<std::string, 15> helpNames;
+  PrintSettings print;
+  int16_t marginsKind = 1;
+  WindowSettingsBlock settings;  // fonts, text colours, role indices, palette
+  std::array<int32_t, kColourRoles> roleOptions{};
+  std::array<int32_t, kColourRoles> roleTitles{};
+
+  // Defaults for a screen of `pixelsPerInch`: the ten font slots, the palette, every role on
+  // index 19, role 0's option 0 and the others -1.
+  explicit WindowState(int32_t pixelsPerInch = 96);
+};
+
+// The format dialog's template for a format dialog kind: 2 "FW", 3 "FWDP", 5 "DPSN",
+// 15 "FWDPSN", 19 "FWDPTAB", anything else "DP".
+std::string FormatTemplateName(int32_t kind);
+
+// The file name without folder and extension ("/tmp/mat1.fma" -> "mat1").
+std::string BaseName(const std::string& path);
+// The file name without its folder.
+std::string FileNamePart(const std::string& path);
+
+// The save-changes question: "salvar mudanças para " + the base name + "?".
+std::string SaveChangesText(const std::string& fileName);
+
+}  // namespace tabulo
