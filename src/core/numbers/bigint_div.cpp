@@ -9,9 +9,7 @@
 namespace tabulo {
 
 namespace bigint_detail {
-namespace {
 
-// u[0 .. n) = u * f, returning the limb carried out of the top.
 Limb ScaleLimbs(Limb* u, int32_t n, Limb f) {
   uint64_t carry = 0;
   for (int32_t i = 0; i < n; ++i) {
@@ -22,7 +20,6 @@ Limb ScaleLimbs(Limb* u, int32_t n, Limb f) {
   return Limb(carry);
 }
 
-// u[0 .. n) = u div d from the top limb down; returns u mod d.
 Limb DivideByLimb(Limb* u, int32_t n, Limb d) {
   uint64_t r = 0;
   for (int32_t i = n - 1; i >= 0; --i) {
@@ -33,26 +30,32 @@ Limb DivideByLimb(Limb* u, int32_t n, Limb d) {
   return Limb(r);
 }
 
-// u[j .. j + n] -= qhat * v; true when the result went below zero (left as its complement).
+namespace {
+
+// u[0 .. n] -= qhat * v; true when the result went below zero (left as its complement). The
+// product limbs do not wait for each other: only a borrow of 0 to 2 runs along the loop.
 bool SubtractMultiple(Limb* u, const Limb* v, int32_t n, uint64_t qhat) {
-  uint64_t carry = 0;
-  Limb borrow = 0;
+  constexpr uint64_t kTwice = 2 * uint64_t(kLimbBase);
+  uint64_t high = 0, borrow = 0;
   for (int32_t i = 0; i < n; ++i) {
-    uint64_t p = qhat * v[i] + carry;
-    carry = p / kLimbBase;
-    Limb sub = Limb(p - carry * kLimbBase) + borrow;
-    borrow = u[i] < sub;
-    u[i] = borrow ? u[i] + kLimbBase - sub : u[i] - sub;
+    uint64_t p = qhat * v[i];
+    uint64_t nextHigh = p / kLimbBase;
+    uint64_t low = p - nextHigh * kLimbBase;
+    uint64_t t = u[i] + kTwice - low - high - borrow;  // in [0, 3 * kLimbBase)
+    uint64_t keep = (t >= kLimbBase) + (t >= kTwice);
+    u[i] = Limb(t - keep * kLimbBase);
+    borrow = 2 - keep;
+    high = nextHigh;
   }
-  Limb sub = Limb(carry) + borrow;
-  borrow = u[n] < sub;
-  u[n] = borrow ? u[n] + kLimbBase - sub : u[n] - sub;
-  return borrow != 0;
+  uint64_t t = u[n] + kTwice - high - borrow;
+  uint64_t keep = (t >= kLimbBase) + (t >= kTwice);
+  u[n] = Limb(t - keep * kLimbBase);
+  return keep < 2;
 }
 
-// Knuth's algorithm D on u (nu limbs, a spare zero limb on top) by v (n >= 2 limbs, top limb at
-// least kLimbBase / 2): q[0 .. nu - n) receives the quotient (unless q is null) and u[0 .. n) the
-// remainder. Each estimate is then at most two above the true limb.
+}  // namespace
+
+// With the divisor's top limb at least kLimbBase / 2, each estimate is at most two too large.
 bool DivideNormalized(Poller* frame, Limb* u, int32_t nu, const Limb* v, int32_t n, Limb* q) {
   const uint64_t vTop = v[n - 1], vNext = v[n - 2];
   for (int32_t j = nu - n - 1; j >= 0; --j) {
@@ -73,8 +76,6 @@ bool DivideNormalized(Poller* frame, Limb* u, int32_t nu, const Limb* v, int32_t
   return true;
 }
 
-}  // namespace
-
 bool DivModLimbs(Poller* frame, const Limb* a, int32_t na, const Limb* b, int32_t nb, Limb* q,
                  Limb* r, Limb* work) {
   Limb* u = work;
@@ -87,6 +88,8 @@ bool DivModLimbs(Poller* frame, const Limb* a, int32_t na, const Limb* b, int32_
     r[0] = rest;
     return true;
   }
+  if (nb >= kRecursiveDivisionLimbs && na - nb >= kRecursiveDivisionLimbs / 2)
+    return DivideRecursive(frame, a, na, b, nb, q, r);
   Limb* v = u + na + 1;
   std::copy(b, b + nb, v);
   const Limb f = kLimbBase / (v[nb - 1] + 1);

@@ -56,6 +56,23 @@ void AddLimbsInPlace(Limb* a, int32_t na, const Limb* b, int32_t nb);
 // r[0 .. na + nb) = a * b. False when the poller said stop.
 bool MulLimbs(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb);
 
+// Divisors of at least this many limbs (with quotients of at least half as many) are divided
+// recursively, so that the bulk of the work is done by the fast products.
+constexpr int32_t kRecursiveDivisionLimbs = 48;
+
+// u[0 .. n) = u * f, returning the limb carried out of the top.
+Limb ScaleLimbs(Limb* u, int32_t n, Limb f);
+// u[0 .. n) = u div d from the top limb down; returns u mod d.
+Limb DivideByLimb(Limb* u, int32_t n, Limb d);
+// Knuth's algorithm D on u (nu limbs) by v (n >= 2 limbs, top limb at least kLimbBase / 2), the
+// top n limbs of u below v: q[0 .. nu - n) receives the quotient (unless q is null) and u[0 .. n)
+// the remainder. False when the poller said stop.
+bool DivideNormalized(Poller* frame, Limb* u, int32_t nu, const Limb* v, int32_t n, Limb* q);
+// The same quotient and remainder as DivModLimbs for long operands, by Burnikel and Ziegler's
+// recursive division. b's top limb is non-zero; r may not be a.
+bool DivideRecursive(Poller* frame, const Limb* a, int32_t na, const Limb* b, int32_t nb, Limb* q,
+                     Limb* r);
+
 // q[0 .. na - nb] = a div b (unless q is null) and r[0 .. nb) = a mod b, for na >= nb >= 1 and
 // b's top limb non-zero; work holds na + nb + 1 limbs. r may be a. False when the poller said stop.
 bool DivModLimbs(Poller* frame, const Limb* a, int32_t na, const Limb* b, int32_t nb, Limb* q,

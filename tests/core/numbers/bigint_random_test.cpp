@@ -160,6 +160,21 @@ TEST(BigRandom, DivisionIdentity) {
   }
 }
 
+// Divisors around the length where division turns recursive, with quotients of many lengths.
+TEST(BigRandom, LongDivisionIdentity) {
+  RandomBig random;
+  const int k = 2 * bigint_detail::kRecursiveDivisionLimbs;  // in cells
+  for (int ny : {k - 2, k, k + 1, k + 3, 2 * k - 1, 2 * k + 2, 3 * k, 1100}) {
+    for (int extra : {k / 2 - 1, k / 2 + 2, ny - 1, ny + 5, 2 * ny + 9}) {
+      TBigInt y = random.Make(ny), x = random.Make(ny + extra), q, r, back;
+      ASSERT_EQ(BigDivMod(nullptr, x, y, q, r), kOk);
+      ASSERT_EQ(BigAdd(back, Mul(q, y), r), kOk);
+      ASSERT_EQ(BigToString(back), BigToString(x)) << ny << " + " << extra << " cells";
+      ASSERT_EQ(BigCompareMag(r, y), 1) << ny << " + " << extra << " cells";
+    }
+  }
+}
+
 TEST(BigRandom, SmallValuesAgreeWithMachineArithmetic) {
   RandomBig random;
   for (int round = 0; round < 3000; ++round) {
