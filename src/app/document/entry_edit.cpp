@@ -44,9 +44,15 @@ Status MatrixDocument::EditInteger(int32_t row, int32_t column, const std::strin
   return kOk;
 }
 
-// TEMPORARY until the scalar evaluator lands.
-Status MatrixDocument::EditScalar(int32_t, int32_t, const std::string&) {
-  return kCannotCompute;
+// Real and complex entries are calculations of one number. The undo record is pushed whatever
+// the outcome, so that every attempt can be taken back in order.
+Status MatrixDocument::EditScalar(int32_t row, int32_t column, const std::string& text) {
+  TCplx value;
+  Status s = EvalEntryText(zValue, text, value);
+  if (!PushUndo(kUndoEntry, row, column)) return kNoMemory;
+  if (s != kOk) return s;
+  matrix_.at(row, column) = value;
+  return kOk;
 }
 
 }  // namespace tabulo

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "app/document/undo_record.h"
+#include "app/host.h"
+#include "core/documents/settings_block.h"
+#include "core/documents/window_header.h"
 #include "core/matrix/entry_format.h"
 #include "core/matrix/matrix.h"
 
@@ -35,8 +38,17 @@ class MatrixDocument {
   TCplx zValue = CplxZero;
   Real rootTol = 1e-7L;
 
-  // Palette index of the background colour: the letter number, or 27 (white).
-  int backgroundIndex = 27;
+  // What the window stores in its files besides the matrix: placement, print values, fonts,
+  // text colours, colour roles (role 0 the background, 4 the highlight, 9 the borders) and the
+  // palette.
+  WindowFileHeader window;
+  WindowSettingsBlock settings;
+  int backgroundIndex() const { return settings.colourIndices[0]; }
+  // Sets the colour roles of a new window: the background from the letter (27, white, when
+  // asked or without a letter), highlight and borders black.
+  void InitColours(bool whiteBackground);
+  // The open and save dialogs' state for this document's kind.
+  FileDialogState fileDialog;
 
   // Marks and texts.
   bool changed = false;
@@ -100,6 +112,18 @@ class MatrixDocument {
   Status InsertColumn(int32_t at);
   Status SwapRows(int32_t a, int32_t b);
   Status SwapColumns(int32_t a, int32_t b);
+
+  // --- files ---
+  // Writes the document to path: kOk (name confirmed, unchanged) or kCannotSave.
+  Status WriteTo(const std::string& path);
+  // Reads a matrix file of the document's kind in place of its matrix: kOk (unchanged, name
+  // confirmed), kCannotOpen or kNoMemory; nothing changes on failure.
+  Status ReadFrom(const std::string& path);
+  // "Salvar": writes under the confirmed name, else asks for one (and before replacing an
+  // existing file); message 12 on failure. True when saved.
+  bool Save(Host& host);
+  // The save-changes question "salvar mudanças para NAME?": true when the caller may go on.
+  bool AskSaveChanges(Host& host);
 
   // --- undo ---
   bool CanUndo() const { return !undo_.empty(); }

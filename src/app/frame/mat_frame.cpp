@@ -5,12 +5,11 @@
 namespace tabulo {
 namespace {
 
-constexpr int kWhite = 27;
-
 std::unique_ptr<MatrixDocument> NewDisplay(const char* fileName, int titleEntry) {
   TMatData m;
   MakeMatrix(m, mkReal, 3, 3);
   auto d = std::make_unique<MatrixDocument>(0, std::move(m));
+  d->InitColours(true);
   d->displayWindow = true;
   d->hidden = true;
   d->fileName = fileName;
@@ -64,7 +63,8 @@ std::unique_ptr<MatrixDocument> MatFrame::NewDocument(MatKind kind, int letter, 
   auto d = std::make_unique<MatrixDocument>(letter, std::move(matrix));
   d->fileName = "mat" + std::to_string(letter) + "." + KindExtension(kind);
   d->title = std::string(1, LetterName(letter));
-  d->backgroundIndex = whiteBackground_ ? kWhite : letter;
+  d->InitColours(whiteBackground_);
+  d->fileDialog = {MessageTable(32 + ModeOfKind(kind)), KindExtension(kind), d->fileName};
   d->AutoFieldWidth();
   d->changed = true;  // a computed matrix has never been saved
   return d;

@@ -29,14 +29,14 @@ TEST_F(FrameTest, NewDocumentsAreNamedAndColouredByLetter) {
   StoreOutcome out = frame.StoreMatrix(mkInteger, 4, Filled(mkInteger, 2, 2, 1));
   ASSERT_TRUE(out.stored);
   EXPECT_EQ(out.document->fileName, "mat4.ima");
-  EXPECT_EQ(out.document->backgroundIndex, 4);
+  EXPECT_EQ(out.document->backgroundIndex(), 4);
   EXPECT_TRUE(out.document->changed);
   EXPECT_TRUE(frame.modeUsed(2));
   EXPECT_FALSE(frame.modeUsed(1));
   frame.ToggleWhiteBackground();
   out = frame.StoreMatrix(mkComplex, 26, Filled(mkComplex, 1, 1, 1));
   EXPECT_EQ(out.document->fileName, "mat26.cma");
-  EXPECT_EQ(out.document->backgroundIndex, 27);
+  EXPECT_EQ(out.document->backgroundIndex(), 27);
   EXPECT_TRUE(host.Errors().empty());
 }
 
