@@ -172,6 +172,16 @@ TEST(BigRandom, LongDivisionIdentity) {
       ASSERT_EQ(BigToString(back), BigToString(x)) << ny << " + " << extra << " cells";
       ASSERT_EQ(BigCompareMag(r, y), 1) << ny << " + " << extra << " cells";
     }
+    // y * 10^(4 ny) - 1: the quotient is all nines and the partial remainders keep the divisor's
+    // top half, where the recursive step must cap its estimate.
+    TBigInt y = random.Make(ny, false), x, shift, one, q, r, expected;
+    ASSERT_EQ(BigFromText("1" + std::string(4 * size_t(ny), '0'), shift), kOk);
+    BigFromInt(one, 1);
+    ASSERT_EQ(BigSub(x, Mul(y, shift), one), kOk);
+    ASSERT_EQ(BigDivMod(nullptr, x, y, q, r), kOk);
+    ASSERT_EQ(BigToString(q), std::string(4 * size_t(ny), '9')) << ny << " cells";
+    ASSERT_EQ(BigSub(expected, y, one), kOk);
+    ASSERT_EQ(BigToString(r), BigToString(expected)) << ny << " cells";
   }
 }
 
