@@ -5,6 +5,7 @@
 
 #include "app/cp1252.h"
 #include "cli/command_line.h"
+#include "core/documents/text_export.h"
 #include "core/numbers/random.h"
 #include "core/numbers/real.h"
 
@@ -31,6 +32,7 @@ const std::map<std::string, Console::Command>& Console::Commands() {
       {"swapcols", {&Console::Structure, "swapcols L I J"}},
       {"undo", {&Console::Undo, "undo L"}},
       {"seed", {&Console::Seed, "seed N"}},
+      {"show", {&Console::Show, "show L"}},
   };
   return table;
 }
@@ -207,6 +209,27 @@ bool Console::Undo(const Words& w, std::string& error) {
 bool Console::Seed(const Words& w, std::string&) {
   if (w.size() != 2) return false;
   SeedRandom(uint32_t(std::strtoul(w[1].c_str(), nullptr, 10)));
+  return true;
+}
+
+}  // namespace tabulo::cli
+
+namespace tabulo::cli {
+
+// The text export as the export window would hold it, then the denominator and the notes.
+bool Console::Show(const Words& w, std::string& error) {
+  if (w.size() != 2) return false;
+  MatrixDocument* d = DocumentOf(w[1], error);
+  if (!d) return false;
+  std::string text;
+  Status s = ExportMatrixText(d->matrix(), d->format, text);
+  if (s != kOk) {
+    Report(s);
+    return true;
+  }
+  host_.PrintRaw(text);
+  if (d->kind() == mkInteger) host_.PrintLine("denom " + BigToString(d->matrix().denom()));
+  host_.PrintLine("notas: " + d->notes);
   return true;
 }
 

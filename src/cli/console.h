@@ -48,6 +48,7 @@ class Console {
   bool Format(const Words&, std::string&);
   bool Structure(const Words&, std::string&);
   bool Undo(const Words&, std::string&);
+  bool Show(const Words&, std::string&);
   bool Seed(const Words&, std::string&);
 
   ConsoleHost host_;

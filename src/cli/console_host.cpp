@@ -7,10 +7,13 @@ namespace tabulo::cli {
 
 std::atomic<int> ConsoleHost::interrupts{0};
 
+void ConsoleHost::PrintRaw(const std::string& text) {
+  std::string utf8 = Cp1252ToUtf8(text);
+  std::fwrite(utf8.data(), 1, utf8.size(), out_);
+}
+
 void ConsoleHost::PrintLine(const std::string& text) {
-  std::string line = Cp1252ToUtf8(text);
-  line += '\n';
-  std::fwrite(line.data(), 1, line.size(), out_);
+  PrintRaw(text + "\n");
 }
 
 void ConsoleHost::ShowErrorMessage(int n, const std::string&) {

@@ -18,6 +18,8 @@ class ConsoleHost : public Host {
   void SetClipboard(const std::string& text) { clipboard_ = text, hasClipboard_ = true; }
   // Prints a CP1252 text as one UTF-8 line.
   void PrintLine(const std::string& text);
+  // Prints a CP1252 text as UTF-8, as it stands.
+  void PrintRaw(const std::string& text);
 
   // Set from the SIGINT handler: the next PollKey answers 83.
   static std::atomic<int> interrupts;
