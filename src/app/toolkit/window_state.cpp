@@ -10,6 +10,48 @@ WindowState::WindowState(int32_t pixelsPerInch) : settings(DefaultSettingsBlock(
   roleOptions[0] = 0;
 }
 
+WindowSettingsFile SettingsFileOf(const WindowState& state) {
+  WindowSettingsFile f;
+  WindowFileHeader& h = f.header;
+  h.fileKind = state.fileKind;
+  h.version = state.version;
+  h.left = state.left;
+  h.top = state.top;
+  h.width = state.width;
+  h.height = state.height;
+  h.maximised = state.maximised;
+  h.colourEditsCount = state.colourEditsCount;
+  for (int i = 0; i < 4; ++i) h.printValues[i] = state.print.values[i];
+  h.printOption1 = state.print.option1;
+  h.printOption2 = state.print.option2;
+  h.extraTableFlag = state.extraTableFlag;
+  f.settings = state.settings;
+  f.first = state.firstTables;
+  SetWindowValues(f.first, state.delay, state.values);
+  f.second = state.secondTables;
+  f.secondFile = state.secondFile;
+  return f;
+}
+
+void ApplySettingsFile(const WindowSettingsFile& file, WindowState& state) {
+  const WindowFileHeader& h = file.header;
+  state.left = h.left;
+  state.top = h.top;
+  state.width = h.width;
+  state.height = h.height;
+  state.maximised = h.maximised;
+  state.colourEditsCount = h.colourEditsCount;
+  for (int i = 0; i < 4; ++i) state.print.values[i] = h.printValues[i];
+  state.print.option1 = h.printOption1;
+  state.print.option2 = h.printOption2;
+  state.extraTableFlag = h.extraTableFlag;
+  state.settings = file.settings;
+  state.firstTables = file.first;
+  GetWindowValues(file.first, state.delay, state.values);
+  state.secondTables = file.second;
+  state.secondFile = file.secondFile;
+}
+
 std::string FormatTemplateName(int32_t kind) {
   switch (kind) {
     case 2:

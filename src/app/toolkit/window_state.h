@@ -6,6 +6,7 @@
 #include "app/host.h"
 #include "app/toolkit/margins.h"
 #include "core/documents/settings_block.h"
+#include "core/documents/window_settings_file.h"
 
 // What every document window keeps apart from its widgets: file name and marks, number format,
 // help slots, print settings, fonts, palette and colour roles.
@@ -32,11 +33,26 @@ struct WindowState {
   WindowSettingsBlock settings;  // fonts, text colours, role indices, palette
   std::array<int32_t, kColourRoles> roleOptions{};
   std::array<int32_t, kColourRoles> roleTitles{};
+  bool colourEditsCount = true;
+
+  // The rectangle the window starts from, and what only the settings file carries.
+  int32_t left = 0, top = 0, width = 0, height = 0;
+  bool maximised = false;
+  int32_t extraTableFlag = 1;
+  int32_t delay = 0;
+  std::array<int16_t, kWindowValueCount> values = kDefaultWindowValues;
+  SettingsTables firstTables, secondTables;
+  std::array<char, kSecondFileBytes> secondFile{};
 
   // Defaults for a screen of `pixelsPerInch`: the ten font slots, the palette, every role on
   // index 19, role 0's option 0 and the others -1.
   explicit WindowState(int32_t pixelsPerInch = 96);
 };
+
+// The settings file of a window in this state, and a read one applied to it (file kind and
+// version were checked by the reader).
+WindowSettingsFile SettingsFileOf(const WindowState& state);
+void ApplySettingsFile(const WindowSettingsFile& file, WindowState& state);
 
 // The format dialog's template for a format dialog kind: 2 "FW", 3 "FWDP", 5 "DPSN",
 // 15 "FWDPSN", 19 "FWDPTAB", anything else "DP".

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/toolkit/window_state.h"
+#include "core/documents/settings_folder.h"
+
+namespace tabulo {
+namespace {
+
+// A window's settings written to its settings file and read into a fresh window come back
+// whole, the fonts byte for byte.
+TEST(WindowSettings, FileRoundTrip) {
+  WindowState s;
+  s.fileKind = 77;
+  s.version = 2;
+  s.left = 10, s.top = 20, s.width = 300, s.height = 200;
+  s.print.values[1] = 1.5L;
+  s.print.values[0] = -2;
+  s.print.values[3] = 0.5L;
+  s.delay = 250;
+  s.values[3] = 99;
+  s.settings.palette[5] = 0x123456;
+  s.settings.colourIndices[0] = 4;
+  s.settings.fonts[1].faceName[31] = 'x';  // a byte no font dialog would write
+  s.secondTables.ints[2][20] = 7;
+  s.secondFile[0] = 'q';
+  std::string folder = SettingsFolder();
+  ASSERT_TRUE(WriteWindowSettings(folder, "toolkit-test.ini", SettingsFileOf(s)));
+
+  WindowState back;
+  WindowSettingsFile file = SettingsFileOf(back);
+  ASSERT_TRUE(ReadWindowSettings(folder, "toolkit-test.ini", 77, 2, file));
+  ApplySettingsFile(file, back);
+  EXPECT_EQ(back.settings, s.settings);
+  EXPECT_EQ(back.left, 10);
+  EXPECT_EQ(back.height, 200);
+  EXPECT_NEAR(double(back.print.values[1]), 1.5, 1e-9);
+  EXPECT_LT(back.print.values[0], 0);
+  EXPECT_EQ(back.delay, 250);
+  EXPECT_EQ(back.values[3], 99);
+  EXPECT_EQ(back.values[0], 24);
+  EXPECT_EQ(back.secondTables.ints[2][20], 7);
+  EXPECT_EQ(back.secondFile[0], 'q');
+
+  WindowSettingsFile refused = SettingsFileOf(WindowState{});
+  EXPECT_FALSE(ReadWindowSettings(folder, "toolkit-test.ini", 78, 2, refused));
+  std::filesystem::remove(SettingsPath(folder, "toolkit-test.ini"));
+}
+
+}  // namespace
+}  // namespace tabulo
