@@ -55,6 +55,7 @@ void MatFrame::SwitchMode(int mode) {
     echelon_->changed = false;
   }
   echelon_->AutoFieldWidth();
+  formula_.SetComplexMode(mode_ == 1);
   host_.ModeChanged(mode_);
   host_.LetterMenusChanged();
 }

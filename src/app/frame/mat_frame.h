@@ -5,6 +5,7 @@
 #include "app/document/matrix_document.h"
 #include "app/frame/workspace.h"
 #include "app/host.h"
+#include "core/formula/formula_engine.h"
 #include "core/matrix/calc_eval.h"
 
 // The frame's model: the active mode, the lettered workspace, the display documents of linear
@@ -59,6 +60,13 @@ class MatFrame {
   // text. Returns the status (also shown when positive).
   Status Calculate(int letterIndex, const std::string& text);
 
+  // The formula matrix command: rows and columns texts, the formula in i and j; stores a real
+  // or complex matrix under letter index 0..25 (nothing in integer mode) and sets its notes.
+  // Returns the status (also shown when positive; an entry that fails to evaluate is no error).
+  Status FormulaMatrix(int letterIndex, const std::string& rowsText, const std::string& colsText,
+                       const std::string& formula);
+  FormulaEngine& formulaEngine() { return formula_; }
+
  private:
   std::unique_ptr<MatrixDocument> NewDocument(MatKind kind, int letter, TMatData matrix);
 
@@ -69,6 +77,7 @@ class MatFrame {
   bool modeUsed_[3] = {false, false, false};
   bool whiteBackground_ = false;
   std::unique_ptr<MatrixDocument> lp_, echelon_, ops_;
+  FormulaEngine formula_;
 };
 
 }  // namespace tabulo
