@@ -1,0 +1,124 @@
+#include "core/analysis/report.h"
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "core/analysis/charpoly.h"
+#include "core/analysis/elimination.h"
+#include "core/analysis/poly_roots.h"
+#include "core/numbers/number_text.h"
+
+namespace tabulo {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr const char* kTitle = "polin\xf4mio caracter\xedstico ";
+constexpr const char* kStoppedText = "n\xe3o pode calcular";
+constexpr int kDegreeWidth = 4;  // the length of "grau"
+
+int32_t Rank(const TMatData& m, int decimals) {
+  std::vector<TCplx> zero(size_t(m.rows), CplxZero), x(size_t(m.cols));
+  std::vector<TCplx> kernel(size_t(m.cols) * size_t(m.cols));
+  int32_t rank = 0;
+  if (SolveSystem(m.entries.data(), zero.data(), x.data(), kernel.data(), m.rows, m.cols, rank,
+                  PivotTol(decimals)) == kNoMemory) {
+    throw std::bad_alloc();
+  }
+  return rank;
+}
+
+TCplx Determinant(const TMatData& m) {
+  std::vector<TCplx> inverse(size_t(m.count()));
+  TCplx det = CplxZero;
+  if (InvertMatrix(m.entries.data(), m.rows, inverse.data(), det) == kNoMemory) {
+    throw std::bad_alloc();
+  }
+  return det;  // InvertMatrix leaves 0 for a singular matrix
+}
+
+void AppendRoots(const std::vector<TCplx>& roots, const std::vector<int32_t>& multiplicities,
+                 const ReportWindow& w, size_t longest, std::string& text) {
+  const int width = 2 * (2 * (w.decimals + int(longest)) + 7);
+  for (size_t i = 0; i < roots.size(); ++i) {
+    const Real im = roots[i].im < 0 ? -roots[i].im : roots[i].im;
+    text += FormatCplx(roots[i], width, w.decimals, im > ReportTol);
+    if (multiplicities[i] > 1) {
+      text += " (multiplicidade " + std::to_string(multiplicities[i]) + ")";
+    }
+    text += kCrLf;
+  }
+}
+
+}  // namespace
+
+size_t AppendCoefficientLines(const Poly& c, const ReportWindow& w, std::string& text) {
+  std::vector<std::string> texts;
+  size_t longest = 0;
+  for (const TCplx& z : c) {
+    texts.push_back(FormatCplx(z, 2 * w.width, w.decimals, false));
+    longest = std::max(longest, std::min(texts.back().find('.'), texts.back().size()));
+  }
+  text += "grau  coeficiente";
+  text += kCrLf;
+  const int n = PolyDegree(c);
+  for (int k = 0; k <= n; ++k) {
+    const std::string& t = texts[k];
+    const size_t point = t.find('.');
+    text += PadLeft(kDegreeWidth, std::to_string(n - k) + ": ");
+    text += "  ";
+    text += PadLeft(int(longest), t.substr(0, point));
+    if (point != std::string::npos) text += t.substr(point);
+    text += kCrLf;
+  }
+  return longest;
+}
+
+Status CharPolySection(const TMatData& m, ReportWindow& window, std::string& text) {
+  const std::string title = kTitle;
+  text += title + kCrLf + std::string(title.size() + 2, '-') + kCrLf;
+  Poly c;
+  const Status s = CharPolyCoefficients(m.entries.data(), m.rows, window.poller, c);
+  if (s == kStopped) {
+    text += kStoppedText;
+    return kOk;
+  }
+  if (s != kOk) return s;
+  try {
+    std::vector<TCplx> roots;
+    std::vector<int32_t> multiplicities;
+    PolyRoots(window, c, roots, multiplicities);
+    const size_t longest = AppendCoefficientLines(c, window, text);
+    text += kCrLf;
+    text += "raizes";
+    text += kCrLf;
+    AppendRoots(roots, multiplicities, window, longest, text);
+  } catch (const std::bad_alloc&) {
+    return kNoMemory;
+  }
+  return kOk;
+}
+
+Status MatrixReport(const TMatData& m, ReportWindow& window, ReportText& out) {
+  try {
+    std::string text = "posto: " + std::to_string(Rank(m, window.decimals)) + kCrLf + kCrLf;
+    if (m.rows == m.cols) {
+      const int width = 2 * window.width;
+      text += "tra\xe7o: " +
+              FormatCplx(MatrixTrace(m.entries.data(), m.rows), width, window.decimals, false);
+      text += std::string(kCrLf) + kCrLf;
+      text += "determinante: " + FormatCplx(Determinant(m), width, window.decimals, false);
+      text += std::string(kCrLf) + kCrLf;
+      if (Status s = CharPolySection(m, window, text); s != kOk) return s;
+    }
+    if (text.size() > kReportRoom) text.resize(kReportRoom);
+    out.text = std::move(text);
+    out.fileName = "matdat.txt";
+    out.caption.clear();
+    return kOk;
+  } catch (const std::bad_alloc&) {
+    return kNoMemory;
+  }
+}
+
+}  // namespace tabulo

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "core/analysis/poly.h"
+#include "core/analysis/report_window.h"
+#include "core/matrix/matrix.h"
+
+// The one-matrix report of a real matrix: rank, and for a square matrix trace, determinant, the
+// characteristic polynomial's coefficients and its roots with multiplicities. CP1252 text with
+// CR LF line ends.
+namespace tabulo {
+
+// A report text window holds at most this many characters.
+inline constexpr size_t kReportRoom = 64000;
+
+// What the matrix's text window takes from a report. Its caption text is empty in the string
+// table, so the caption stays empty whatever the letter.
+struct ReportText {
+  std::string text;
+  std::string fileName = "matdat.txt";
+  std::string caption;
+};
+
+// Appends "grau  coeficiente" and one line per coefficient of c (decreasing powers): the degree
+// and ": " padded or cut to the width of "grau", two blanks, and the coefficient's text with its
+// integer part right-aligned so that the points line up. Returns the longest integer part.
+size_t AppendCoefficientLines(const Poly& c, const ReportWindow& window, std::string& text);
+
+// Appends the characteristic polynomial section of the n x n real matrix m (entries a): title,
+// dashes, and either "não pode calcular" (the poller stopped the coefficients) or the aligned
+// coefficients and the roots. Updates window.zValue. kOk or kNoMemory (text then unspecified).
+Status CharPolySection(const TMatData& m, ReportWindow& window, std::string& text);
+
+// The whole report of the real matrix m as the window's number format shows it, cut to
+// kReportRoom characters. kOk, or kNoMemory with out unchanged. window.zValue is updated even
+// then.
+Status MatrixReport(const TMatData& m, ReportWindow& window, ReportText& out);
+
+}  // namespace tabulo

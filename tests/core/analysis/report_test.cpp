@@ -1,0 +1,152 @@
+#include "core/analysis/report.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/analysis/poly.h"
+#include "core/numbers/random.h"
+#include "support/seed.h"
+
+namespace tabulo {
+namespace {
+
+TMatData Real(int32_t rows, int32_t cols, std::vector<long double> values) {
+  TMatData m;
+  EXPECT_EQ(MakeMatrix(m, mkReal, rows, cols), kOk);
+  for (size_t k = 0; k < values.size(); ++k) m.entries[k].re = values[k];
+  return m;
+}
+
+const std::string kHead =
+    "polin\xf4mio caracter\xedstico \r\n---------------------------\r\ngrau  coeficiente\r\n";
+
+std::string Report(const TMatData& m, ReportWindow w = {}) {
+  SeedRandom(test::TestSeed());
+  ReportText out;
+  EXPECT_EQ(MatrixReport(m, w, out), kOk);
+  EXPECT_EQ(out.fileName, "matdat.txt");
+  EXPECT_EQ(out.caption, "");
+  return out.text;
+}
+
+TEST(MatrixReport, OneByOne) {
+  EXPECT_EQ(Report(Real(1, 1, {5})),
+            "posto: 1\r\n\r\ntra\xe7o: 5.00000\r\n\r\ndeterminante: 5.00000\r\n\r\n" + kHead +
+                " 1:    1.00000\r\n 0:   -5.00000\r\n\r\nraizes\r\n5.00000\r\n");
+}
+
+TEST(MatrixReport, IdentityHasOneDoubleRoot) {
+  EXPECT_EQ(Report(Real(2, 2, {1, 0, 0, 1})),
+            "posto: 2\r\n\r\ntra\xe7o: 2.00000\r\n\r\ndeterminante: 1.00000\r\n\r\n" + kHead +
+                " 2:    1.00000\r\n 1:   -2.00000\r\n 0:    1.00000\r\n\r\nraizes\r\n"
+                "1.00000 (multiplicidade 2)\r\n");
+}
+
+TEST(MatrixReport, ZeroMatrixHasRootZeroThreeTimes) {
+  ReportWindow w;
+  w.decimals = 2;
+  const std::string text = Report(Real(3, 3, std::vector<long double>(9, 0)), w);
+  EXPECT_EQ(text, "posto: 0\r\n\r\ntra\xe7o: 0.00\r\n\r\ndeterminante: 0.00\r\n\r\n" + kHead +
+                      " 3:   1.00\r\n 2:   0.00\r\n 1:   0.00\r\n 0:   0.00\r\n\r\nraizes\r\n"
+                      "0.00 (multiplicidade 3)\r\n");
+}
+
+TEST(MatrixReport, RotationHasConjugateRoots) {
+  ReportWindow w;
+  w.decimals = 3;
+  const std::string text = Report(Real(2, 2, {0, -1, 1, 0}), w);
+  const std::string head = "posto: 2\r\n\r\ntra\xe7o: 0.000\r\n\r\ndeterminante: 1.000\r\n\r\n" +
+                           kHead + " 2:   1.000\r\n 1:   0.000\r\n 0:   1.000\r\n\r\nraizes\r\n";
+  ASSERT_EQ(text.substr(0, head.size()), head);
+  // The second root is the conjugate of the first, whichever sign the first has.
+  EXPECT_TRUE(std::regex_match(
+      text.substr(head.size()),
+      std::regex("-?0\\.000 ([+-]) 1\\.000i\r\n-?0\\.000 (?!\\1)[+-] 1\\.000i\r\n")))
+      << text.substr(head.size());
+}
+
+TEST(MatrixReport, NonSquareShowsOnlyTheRank) {
+  EXPECT_EQ(Report(Real(2, 3, {1, 2, 3, 2, 4, 6})), "posto: 1\r\n\r\n");
+}
+
+TEST(MatrixReport, RankFollowsTheWindowsDecimals) {
+  TMatData m = Real(2, 2, {1, 1, 1, 1.00001L});
+  ReportWindow coarse;
+  coarse.decimals = 3;  // the difference 1e-5 is below the pivot tolerance 1e-4
+  EXPECT_EQ(Report(m, coarse).substr(0, 10), "posto: 1\r\n");
+  ReportWindow fine;
+  fine.decimals = 8;
+  EXPECT_EQ(Report(m, fine).substr(0, 10), "posto: 2\r\n");
+}
+
+TEST(MatrixReport, ZeroDecimalsWriteNoPoints) {
+  ReportWindow w;
+  w.decimals = 0;
+  const std::string text = Report(Real(2, 2, {2, 0, 0, 3}), w);
+  // FormatReal(x, 2, 0) pads one-digit numbers to two characters.
+  const std::string head = "posto: 2\r\n\r\ntra\xe7o:  5\r\n\r\ndeterminante:  6\r\n\r\n" + kHead +
+                           " 2:    1\r\n 1:   -5\r\n 0:    6\r\n\r\nraizes\r\n";
+  ASSERT_EQ(text.substr(0, head.size()), head);
+  const std::string roots = text.substr(head.size());
+  EXPECT_TRUE(roots == " 2\r\n 3\r\n" || roots == " 3\r\n 2\r\n") << roots;
+}
+
+TEST(MatrixReport, WidthCutsTraceAndCoefficients) {
+  ReportWindow w;
+  w.width = 3;  // every number text is cut to 6 characters
+  w.decimals = 4;
+  const std::string text = Report(Real(1, 1, {-12.5L}), w);
+  EXPECT_EQ(text, "posto: 1\r\n\r\ntra\xe7o: -12.50\r\n\r\ndeterminante: -12.50\r\n\r\n" + kHead +
+                      " 1:    1.0000\r\n 0:   12.500\r\n\r\nraizes\r\n-12.5000\r\n");
+}
+
+// Stops at the first question.
+class StopNow : public Poller {
+ public:
+  StopNow() : Poller(1, std::chrono::nanoseconds(0)) {}
+  int PollKey() override { return kStopKey; }
+};
+
+TEST(MatrixReport, StoppedCoefficientsKeepRankTraceAndDeterminant) {
+  StopNow stop;
+  ReportWindow w;
+  w.poller = &stop;
+  EXPECT_EQ(Report(Real(2, 2, {1, 2, 3, 4}), w),
+            "posto: 2\r\n\r\ntra\xe7o: 5.00000\r\n\r\ndeterminante: -2.00000\r\n\r\n"
+            "polin\xf4mio caracter\xedstico \r\n---------------------------\r\n"
+            "n\xe3o pode calcular");
+}
+
+TEST(MatrixReport, LeavesTheLastEvaluatedPointInZ) {
+  ReportWindow w;
+  w.zValue = TCplx{7, 7};
+  ReportText out;
+  ASSERT_EQ(MatrixReport(Real(1, 1, {5}), w, out), kOk);
+  EXPECT_NEAR(double(w.zValue.re), 5, 1e-12);  // the accepted root
+  EXPECT_EQ(w.zValue.im, 0);
+}
+
+TEST(MatrixReport, SingularMatrixHasDeterminantZero) {
+  const std::string text = Report(Real(2, 2, {1, 2, 2, 4}));
+  EXPECT_NE(text.find("determinante: 0.00000\r\n"), std::string::npos);
+  EXPECT_EQ(text.substr(0, 10), "posto: 1\r\n");
+}
+
+TEST(CoefficientLines, LongDegreeLabelsAreCut) {
+  Poly p(101, CplxZero);
+  p[0] = CplxOne;
+  p[100] = TCplx{-123.5L, 0};
+  ReportWindow w;
+  w.decimals = 1;
+  std::string text;
+  EXPECT_EQ(AppendCoefficientLines(p, w, text), 4u);
+  EXPECT_EQ(text.substr(0, 33), "grau  coeficiente\r\n100:     1.0\r\n");
+  EXPECT_NE(text.find(" 9:      0.0\r\n"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 14), " 0:   -123.5\r\n");
+}
+
+}  // namespace
+}  // namespace tabulo
