@@ -8,12 +8,15 @@
 
 namespace tabulo {
 
-std::string EncodeFrameSettings(const FrameSettingsFile& s) {
+Status EncodeFrameSettings(const FrameSettingsFile& s, std::string& out) try {
   std::string bytes;
   ByteWriter w(bytes);
   for (int32_t v : {s.left, s.top, s.width, s.height}) w.Int32(v);
   for (bool v : {s.maximised, s.optionA, s.optionB}) w.Byte(v ? 1 : 0);
-  return bytes;
+  out = std::move(bytes);
+  return kOk;
+} catch (const std::bad_alloc&) {
+  return kNoMemory;
 }
 
 bool DecodeFrameSettings(std::string_view bytes, FrameSettingsFile& out) {
@@ -31,8 +34,9 @@ bool DecodeFrameSettings(std::string_view bytes, FrameSettingsFile& out) {
 }
 
 bool WriteFrameSettings(const std::string& folder, const FrameSettingsFile& s) try {
-  return EnsureFolder(folder) &&
-         SaveFileSafely(SettingsPath(folder, kFrameSettingsName), EncodeFrameSettings(s));
+  std::string bytes;
+  return EncodeFrameSettings(s, bytes) == kOk && EnsureFolder(folder) &&
+         SaveFileSafely(SettingsPath(folder, kFrameSettingsName), bytes);
 } catch (const std::bad_alloc&) {
   return false;
 }

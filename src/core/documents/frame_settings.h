@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/status.h"
+
 // The frame settings file "tb.ini": the frame's rectangle, its maximised flag and the two
 // stored options, 19 bytes.
 namespace tabulo {
@@ -21,7 +23,8 @@ struct FrameSettingsFile {
   friend bool operator==(const FrameSettingsFile&, const FrameSettingsFile&) = default;
 };
 
-std::string EncodeFrameSettings(const FrameSettingsFile& s);
+// The 19 bytes of s into out: kOk, or kNoMemory (out unchanged).
+Status EncodeFrameSettings(const FrameSettingsFile& s, std::string& out);
 // False (out untouched) when fewer than 19 bytes are given; bytes beyond them are ignored.
 bool DecodeFrameSettings(std::string_view bytes, FrameSettingsFile& out);
 

@@ -53,7 +53,8 @@ void AppendCell(std::string& out, const std::string& entry, TeXAlignment alignme
 
 }  // namespace
 
-std::string TeXMatrixText(const TMatData& m, const EntryFormat& format, const TeXOptions& options) {
+Status TeXMatrixText(const TMatData& m, const EntryFormat& format, const TeXOptions& options,
+                     std::string& text) try {
   std::string out = OpeningDelimiter(options.delimiter);
   out += "\\matrix{\r\n";
   for (int32_t i = 0; i < m.rows; ++i) {
@@ -66,14 +67,16 @@ std::string TeXMatrixText(const TMatData& m, const EntryFormat& format, const Te
   out += '}';
   out += ClosingDelimiter(options.delimiter);
   out += "\r\n";
-  return out;
+  text = std::move(out);
+  return kOk;
+} catch (const std::bad_alloc&) {
+  return kNoMemory;
 }
 
 bool WriteTeXFile(const std::string& path, const TMatData& m, const EntryFormat& format,
-                  const TeXOptions& options) try {
-  return SaveFileSafely(path, TeXMatrixText(m, format, options));
-} catch (const std::bad_alloc&) {
-  return false;
+                  const TeXOptions& options) {
+  std::string text;
+  return TeXMatrixText(m, format, options, text) == kOk && SaveFileSafely(path, text);
 }
 
 }  // namespace tabulo

@@ -3,6 +3,7 @@
 
 #include "core/matrix/entry_format.h"
 #include "core/matrix/matrix.h"
+#include "core/status.h"
 
 // A matrix as plain-TeX source: one \matrix with one line per row.
 namespace tabulo {
@@ -16,9 +17,11 @@ struct TeXOptions {
   TeXAlignment alignment = TeXAlignment::kLeft;
 };
 
-// The TeX text of m, each entry as the matrix window shows it in `format` (numerators only in
-// an integer matrix), lines ending in CR LF. Throws std::bad_alloc when memory runs out.
-std::string TeXMatrixText(const TMatData& m, const EntryFormat& format, const TeXOptions& options);
+// The TeX text of m into out, each entry as the matrix window shows it in `format`
+// (numerators only in an integer matrix), lines ending in CR LF: kOk, or kNoMemory (out
+// unchanged).
+Status TeXMatrixText(const TMatData& m, const EntryFormat& format, const TeXOptions& options,
+                     std::string& out);
 
 // Writes that text to path through a temporary file; false when the file cannot be written
 // (any old file is kept).

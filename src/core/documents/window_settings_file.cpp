@@ -50,7 +50,7 @@ void GetWindowValues(const SettingsTables& tables, int32_t& delay,
   for (int i = 0; i < kWindowValueCount; ++i) values[i] = int16_t(table[2 + i]);
 }
 
-std::string EncodeWindowSettings(const WindowSettingsFile& s) {
+Status EncodeWindowSettings(const WindowSettingsFile& s, std::string& out) try {
   std::string bytes;
   ByteWriter w(bytes);
   EncodeWindowHeader(s.header, w);
@@ -58,7 +58,10 @@ std::string EncodeWindowSettings(const WindowSettingsFile& s) {
   EncodeTables(s.first, w);
   if (s.header.extraTableFlag > 0) EncodeTables(s.second, w);
   w.Bytes(std::string_view(s.secondFile.data(), s.secondFile.size()));
-  return bytes;
+  out = std::move(bytes);
+  return kOk;
+} catch (const std::bad_alloc&) {
+  return kNoMemory;
 }
 
 bool DecodeWindowSettings(std::string_view bytes, int32_t fileKind, int32_t version,
@@ -77,8 +80,9 @@ bool DecodeWindowSettings(std::string_view bytes, int32_t fileKind, int32_t vers
 
 bool WriteWindowSettings(const std::string& folder, const std::string& name,
                          const WindowSettingsFile& s) try {
-  return EnsureFolder(folder) &&
-         SaveFileSafely(SettingsPath(folder, name), EncodeWindowSettings(s));
+  std::string bytes;
+  return EncodeWindowSettings(s, bytes) == kOk && EnsureFolder(folder) &&
+         SaveFileSafely(SettingsPath(folder, name), bytes);
 } catch (const std::bad_alloc&) {
   return false;
 }

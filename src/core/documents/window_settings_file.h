@@ -6,6 +6,7 @@
 
 #include "core/documents/settings_block.h"
 #include "core/documents/window_header.h"
+#include "core/status.h"
 
 // The settings file of a document window ("tabu.ini" for matrix windows): window header and
 // settings block, eighteen tables of 21 slots, and the 256-byte name of a second file.
@@ -47,9 +48,9 @@ void SetWindowValues(SettingsTables& tables, int32_t delay,
 void GetWindowValues(const SettingsTables& tables, int32_t& delay,
                      std::array<int16_t, kWindowValueCount>& values);
 
-// The bytes of the file (palette length 28; the second group only when the extra-table flag
-// is positive). Throws std::bad_alloc when memory runs out.
-std::string EncodeWindowSettings(const WindowSettingsFile& s);
+// The bytes of the file into out (palette length 28; the second group only when the
+// extra-table flag is positive): kOk, or kNoMemory (out unchanged).
+Status EncodeWindowSettings(const WindowSettingsFile& s, std::string& out);
 
 // Reads a settings file for a window of `fileKind` and `version`. On entry out.settings.palette
 // holds the window's palette, kept unless the palette markers are valid; out.second is kept

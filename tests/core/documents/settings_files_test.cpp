@@ -13,9 +13,21 @@ namespace {
 
 using test::PutInt32;
 
+std::string Encoded(const FrameSettingsFile& s) {
+  std::string bytes;
+  EXPECT_EQ(EncodeFrameSettings(s, bytes), kOk);
+  return bytes;
+}
+
+std::string Encoded(const WindowSettingsFile& s) {
+  std::string bytes;
+  EXPECT_EQ(EncodeWindowSettings(s, bytes), kOk);
+  return bytes;
+}
+
 TEST(FrameSettings, NineteenBytesRoundTrip) {
   const FrameSettingsFile s{-5, 20, 640, 480, true, true, false};
-  const std::string bytes = EncodeFrameSettings(s);
+  const std::string bytes = Encoded(s);
   EXPECT_EQ(bytes, std::string("\xfb\xff\xff\xff\x14\0\0\0\x80\x02\0\0\xe0\x01\0\0\x01\x01\0", 19));
   FrameSettingsFile back;
   ASSERT_TRUE(DecodeFrameSettings(bytes, back));
@@ -78,7 +90,7 @@ constexpr size_t kPrefixBytes = 80 + 890;
 
 TEST(WindowSettingsFile, LayoutAndRoundTrip) {
   const WindowSettingsFile s = Sample();
-  const std::string bytes = EncodeWindowSettings(s);
+  const std::string bytes = Encoded(s);
   EXPECT_EQ(bytes.size(), kPrefixBytes + 2 * kGroupBytes + 256);
   EXPECT_EQ(test::GetInt32(bytes, kPrefixBytes), 250);     // delay
   EXPECT_EQ(test::GetInt32(bytes, kPrefixBytes + 4), 10);  // the count of values
@@ -104,7 +116,7 @@ TEST(WindowSettingsFile, LayoutAndRoundTrip) {
 TEST(WindowSettingsFile, SecondGroupFollowsTheExtraTableFlag) {
   WindowSettingsFile s = Sample();
   s.header.extraTableFlag = 0;
-  const std::string bytes = EncodeWindowSettings(s);
+  const std::string bytes = Encoded(s);
   EXPECT_EQ(bytes.size(), kPrefixBytes + kGroupBytes + 256);
   WindowSettingsFile back;
   back.second.ints[1][1] = 5;  // kept: the file carries no second group
@@ -115,7 +127,7 @@ TEST(WindowSettingsFile, SecondGroupFollowsTheExtraTableFlag) {
 }
 
 TEST(WindowSettingsFile, DamagedFilesAreIgnoredWhole) {
-  const std::string good = EncodeWindowSettings(Sample());
+  const std::string good = Encoded(Sample());
   struct Case {
     const char* name;
     std::string bytes;

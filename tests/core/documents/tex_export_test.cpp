@@ -16,6 +16,12 @@ TMatData Real(int32_t rows, int32_t cols, std::initializer_list<long double> val
   return m;
 }
 
+std::string TeX(const TMatData& m, const EntryFormat& format, const TeXOptions& options) {
+  std::string text;
+  EXPECT_EQ(TeXMatrixText(m, format, options, text), kOk);
+  return text;
+}
+
 EntryFormat Format(int width, int decimals) {
   EntryFormat f;
   f.fieldWidth = width;
@@ -47,7 +53,7 @@ TEST(TeXMatrix, ExamplesOfEachDelimiterAndAlignment) {
        {TeXDelimiter::kBrackets, TeXAlignment::kCentre},
        "\\left[\\matrix{\r\n0.5\\cr\r\n1.0\\cr\r\n}\\right]\r\n"},
   };
-  for (const auto& c : cases) EXPECT_EQ(TeXMatrixText(c.m, c.format, c.options), c.expected);
+  for (const auto& c : cases) EXPECT_EQ(TeX(c.m, c.format, c.options), c.expected);
 }
 
 TEST(TeXMatrix, ComplexIntegerAndMinusGlyph) {
@@ -55,18 +61,18 @@ TEST(TeXMatrix, ComplexIntegerAndMinusGlyph) {
   MakeMatrix(complex, mkComplex, 1, 1);
   complex.entries[0] = {2, -0.5L};
   const TeXOptions centre{TeXDelimiter::kNone, TeXAlignment::kCentre};
-  EXPECT_EQ(TeXMatrixText(complex, Format(20, 1), centre), "\\matrix{\r\n2.0 - 0.5i\\cr\r\n}\r\n");
+  EXPECT_EQ(TeX(complex, Format(20, 1), centre), "\\matrix{\r\n2.0 - 0.5i\\cr\r\n}\r\n");
 
   TMatData integer;
   MakeMatrix(integer, mkInteger, 1, 2);
   BigFromInt(integer.integers[0], -4);
   BigFromInt(integer.integers[1], 7);
   BigFromInt(integer.denom(), 3);
-  EXPECT_EQ(TeXMatrixText(integer, Format(8, 5), centre), "\\matrix{\r\n-4&7\\cr\r\n}\r\n");
+  EXPECT_EQ(TeX(integer, Format(8, 5), centre), "\\matrix{\r\n-4&7\\cr\r\n}\r\n");
 
   EntryFormat glyph = Format(8, 5);
   glyph.minusGlyphOn = true;
-  EXPECT_EQ(TeXMatrixText(integer, glyph, centre),
+  EXPECT_EQ(TeX(integer, glyph, centre),
             "\\matrix{\r\n\x96"
             "4&7\\cr\r\n}\r\n");
 }
