@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "core/formula/formula_text.h"
 
 namespace tabulo {
@@ -8,10 +10,11 @@ bool IsLetter(const FmlaClasses& classes, char c) {
 }
 
 // ABS, LOG and ARG change meaning with a second argument; ARG of one argument exists only in
-// complex mode.
+// complex mode. rest ends at the first comma after the word (or the text's end): the test
+// never reads past it.
 FmlaCode AdjustForArguments(FmlaCode code, std::string_view rest, bool complex) {
   if (code != kwAbs && code != kwLog && code != kwArg) return code;
-  bool two = HasSecondArgument(rest);
+  bool two = !rest.empty() && rest.back() == ',' && HasSecondArgument(rest);
   if (code == kwAbs) return two ? FmlaCode(opAbs2) : code;
   if (code == kwLog) return two ? FmlaCode(opLogBase) : code;
   if (two) return FmlaCode(opArg2);
@@ -43,6 +46,9 @@ std::string ReplaceKeywords(const std::string& s, const FmlaKeywordTable& keywor
                             const FmlaClasses& classes, bool complex) {
   std::string out;
   out.reserve(s.size() * 2);
+  // Where the comma test of a word would stop at the latest, so nested calls stay linear.
+  std::vector<size_t> nextComma(s.size() + 1, s.size());
+  for (size_t k = s.size(); k-- > 0;) nextComma[k] = s[k] == ',' ? k + 1 : nextComma[k + 1];
   size_t i = 0;
   while (i < s.size()) {
     if (!IsLetter(classes, s[i])) {
@@ -51,7 +57,7 @@ std::string ReplaceKeywords(const std::string& s, const FmlaKeywordTable& keywor
     }
     size_t end = i;
     while (end < s.size() && IsLetter(classes, s[end])) ++end;
-    std::string_view rest = std::string_view(s).substr(end);
+    std::string_view rest = std::string_view(s).substr(end, nextComma[end] - end);
     for (size_t w = i; w < end; ++w) {
       std::string_view word = std::string_view(s).substr(w, end - w);
       FmlaCode code = AdjustForArguments(LookupKeyword(keywords, word, complex), rest, complex);
