@@ -1,0 +1,24 @@
+#pragma once
+#include "app/toolkit/window_state.h"
+#include "core/status.h"
+
+// The number-format dialog's rules for a document window that holds no matrix document.
+namespace tabulo {
+
+// Fields of the format dialog present for a format dialog kind.
+inline bool HasDecimalsField(int32_t kind) {
+  return kind & 1;
+}
+inline bool HasWidthField(int32_t kind) {
+  return kind & 2;
+}
+inline bool HasScientificField(int32_t kind) {
+  return kind & 4;
+}
+
+// Applies decimals, field width and scientific notation with the checks of the matrix
+// document's own format rule (a field the window's dialog lacks keeps the window's value):
+// kOk (format and rounding unit stored), kInconsistent or kOutOfRange (state untouched).
+Status ApplyWindowFormat(WindowState& state, int decimals, int fieldWidth, bool scientific);
+
+}  // namespace tabulo

@@ -1,0 +1,50 @@
+#include "app/toolkit/format_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "app/toolkit/about_text.h"
+
+namespace tabulo {
+namespace {
+
+TEST(WindowFormat, ChecksOfTheFormatDialog) {
+  struct Case {
+    int32_t kind;
+    int decimals, width;
+    bool sci;
+    Status status;
+    int16_t decimalsAfter, widthAfter;
+  };
+  const Case cases[] = {
+      {15, 4, 5, false, kInconsistent, 5, 7},  // width below decimals + 2
+      {15, 4, 8, true, kOk, 4, 13},            // raised to decimals + 9
+      {15, 16, 20, false, kOutOfRange, 5, 7},
+      {15, 3, 2, false, kOutOfRange, 5, 7},  // below the minimum width
+      {15, 2, 4, false, kOk, 2, 4},
+      {1, 12, 0, false, kOk, 12, 14},  // decimals only: the width follows
+      {2, 9, 4, false, kOk, 5, 7},     // width only: decimals stay
+  };
+  for (const Case& c : cases) {
+    WindowState s;
+    s.formatDialogKind = c.kind;
+    EXPECT_EQ(ApplyWindowFormat(s, c.decimals, c.width, c.sci), c.status)
+        << c.kind << " " << c.decimals;
+    EXPECT_EQ(s.decimals, c.decimalsAfter) << c.kind << " " << c.decimals;
+    EXPECT_EQ(s.fieldWidth, c.widthAfter) << c.kind << " " << c.decimals;
+  }
+  WindowState s;
+  s.formatDialogKind = 15;
+  ASSERT_EQ(ApplyWindowFormat(s, 3, 9, false), kOk);
+  EXPECT_NEAR(double(s.roundingUnit), 1e-3, 1e-12);
+}
+
+TEST(About, TitleAndLines) {
+  EXPECT_EQ(AboutTitle(2), "sobre Tabulo [v 1.2]");
+  std::string text = AboutText();
+  EXPECT_EQ(text.substr(0, 2), "\r\n");
+  EXPECT_NE(text.find("compilado 25 julho de 2012"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 10), "bem-vindos");
+}
+
+}  // namespace
+}  // namespace tabulo
