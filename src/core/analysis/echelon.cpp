@@ -1,0 +1,63 @@
+#include "core/analysis/echelon.h"
+
+#include <new>
+
+#include "core/analysis/elimination.h"
+
+namespace tabulo {
+
+void EchelonSteps(TCplx* work, int32_t rows, int32_t cols, int32_t budget, Real t,
+                  int32_t& pivotRow, int32_t& pivotCol) {
+  int32_t r = 0, c = 0, k = 0;
+  pivotRow = rows, pivotCol = -1;
+  while (r < rows && c < cols && k < budget) {
+    const int32_t p = FindPivotRow(work, rows, cols, c, r, t);
+    if (p == -1) {
+      ++c;
+      continue;
+    }
+    ++k;  // the pivot is shown
+    pivotRow = p, pivotCol = c;
+    if (k < budget && p > r) {  // the swap
+      SwapRows(work, cols, p, r);
+      pivotRow = r;
+      ++k;
+    }
+    if (k < budget) {  // the pivot row divided by the pivot
+      NormalizePivotRow(work, cols, c, r);
+      ++k;
+    }
+    if (k < budget) {  // one step per other row
+      const int32_t treated = EliminateColumn(work, rows, cols, c, r, nullptr, budget - k);
+      k += treated;
+      if (treated == rows - 1) ++r;
+      if (r < rows) ++c;
+      if (c == cols || r == rows) pivotRow = -1;
+    }
+  }
+}
+
+EchelonResult EchelonStep(const EchelonRequest& q) {
+  EchelonResult out;
+  if (!q.matrix || q.matrix->kind == mkInteger) {
+    out.status = kMatrixNotFound;
+    return out;
+  }
+  if (q.editing) {
+    out.status = kNoText111;
+    return out;
+  }
+  try {
+    out.status = CopyMatrix(out.display, *q.matrix);
+    if (out.status != kOk) return EchelonResult{out.status, {}, {}, -1, -1};
+    TMatData& m = out.display;
+    EchelonSteps(m.entries.data(), m.rows, m.cols, q.budget, PivotTol(q.decimals), out.highlightRow,
+                 out.highlightCol);
+    out.title = std::string(1, q.letter) + " --> " + kEchelonNotes;
+  } catch (const std::bad_alloc&) {
+    return EchelonResult{kNoMemory, {}, {}, -1, -1};
+  }
+  return out;
+}
+
+}  // namespace tabulo
