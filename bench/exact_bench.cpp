@@ -1,0 +1,94 @@
+// Exact integer-mode work: the inverse (with its determinant) of the Hilbert matrix of order 10,
+// 20 and 40 and of random integer matrices of order 20 and 40 with entries in [-100, 100], and
+// the power M^100 of a random 10 x 10 integer matrix with entries in [-9, 9]. The Euclidean
+// reference elimination runs on the smaller inverses too, to show what the fraction-free route
+// saves.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+
+#include "core/matrix/exact.h"
+#include "core/matrix/exact_reference.h"
+
+namespace {
+
+using namespace tabulo;
+
+// The Hilbert matrix 1 / (i + j + 1) over the common denominator lcm(1 ... 2n - 1).
+TMatData Hilbert(int32_t n) {
+  TMatData m;
+  MakeMatrix(m, mkInteger, n, n);
+  TBigInt l, k, r;
+  BigFromInt(l, 1);
+  for (int32_t d = 2; d < 2 * n; ++d) {
+    BigFromInt(k, d);
+    BigLcm(nullptr, l, k, l);
+  }
+  for (int32_t i = 0; i < n; ++i) {
+    for (int32_t j = 0; j < n; ++j) {
+      BigFromInt(k, i + j + 1);
+      BigDivMod(nullptr, l, k, m.num(i, j), r);
+    }
+  }
+  m.denom() = l;
+  return m;
+}
+
+TMatData RandomInteger(int32_t n, int range, uint32_t seed) {
+  std::mt19937 gen(seed);
+  std::uniform_int_distribution<int> entry(-range, range);
+  TMatData m;
+  MakeMatrix(m, mkInteger, n, n);
+  for (int64_t i = 0; i < m.count(); ++i) BigFromInt(m.integers[size_t(i)], entry(gen));
+  return m;
+}
+
+template <Status (*Invert)(Poller*, const TMatData&, TMatData&, TBigInt&, TBigInt&)>
+void Inverse(benchmark::State& state, const TMatData& m) {
+  for (auto _ : state) {
+    TMatData inv;
+    TBigInt dn, dd;
+    if (Invert(nullptr, m, inv, dn, dd) != kOk) state.SkipWithError("no inverse");
+    benchmark::DoNotOptimize(inv);
+  }
+}
+
+void BM_HilbertInverse(benchmark::State& state) {
+  Inverse<ExactInverse>(state, Hilbert(int32_t(state.range(0))));
+}
+BENCHMARK(BM_HilbertInverse)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+
+void BM_RandomInverse(benchmark::State& state) {
+  const int32_t n = int32_t(state.range(0));
+  Inverse<ExactInverse>(state, RandomInteger(n, 100, 7u + uint32_t(n)));
+}
+BENCHMARK(BM_RandomInverse)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+
+void BM_HilbertInverseReference(benchmark::State& state) {
+  Inverse<ReferenceInverse>(state, Hilbert(int32_t(state.range(0))));
+}
+BENCHMARK(BM_HilbertInverseReference)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+
+void BM_RandomInverseReference(benchmark::State& state) {
+  const int32_t n = int32_t(state.range(0));
+  Inverse<ReferenceInverse>(state, RandomInteger(n, 100, 7u + uint32_t(n)));
+}
+BENCHMARK(BM_RandomInverseReference)->Arg(20)->Unit(benchmark::kMillisecond);
+
+void BM_Power100(benchmark::State& state) {
+  const int32_t n = int32_t(state.range(0));
+  TMatData m = RandomInteger(n, 9, 11u), power;
+  TBigInt e, one;
+  BigFromInt(e, 100);
+  BigFromInt(one, 1);
+  for (auto _ : state) {
+    if (ExactPower(nullptr, power, m, e, one) != kOk) state.SkipWithError("no power");
+    benchmark::DoNotOptimize(power);
+  }
+}
+BENCHMARK(BM_Power100)->Arg(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
