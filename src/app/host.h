@@ -10,6 +10,7 @@
 namespace tabulo {
 
 class MatrixDocument;
+struct TextOutput;
 
 // The kinds of the program's own question dialog.
 enum class AskKind { kOk = 0, kYesNo = 1, kYesNoCancel = 2 };
@@ -61,6 +62,8 @@ class Host {
   virtual void DocumentChanged(MatrixDocument&) {}
   virtual void DocumentShown(MatrixDocument&) {}
   virtual void DocumentHidden(MatrixDocument&) {}
+  // A document's text window got a new text and is to be shown.
+  virtual void TextShown(MatrixDocument&, TextOutput&) {}
   // The active mode changed, or the set of letters of the active mode did.
   virtual void ModeChanged(int) {}
   virtual void LetterMenusChanged() {}

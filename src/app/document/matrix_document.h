@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/document/text_output.h"
 #include "app/document/undo_record.h"
 #include "app/host.h"
 #include "core/documents/settings_block.h"
@@ -49,6 +50,8 @@ class MatrixDocument {
   void InitColours(bool whiteBackground);
   // The open and save dialogs' state for this document's kind.
   FileDialogState fileDialog;
+  // The text window that receives the text export and the report.
+  TextOutput exportWindow{"", "semnome.txt", ""};
 
   // Marks and texts.
   bool changed = false;

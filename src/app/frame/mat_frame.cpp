@@ -25,7 +25,12 @@ MatFrame::MatFrame(Host& host)
       poller_(host),
       lp_(NewDisplay("lp.fma", 214)),
       echelon_(NewDisplay("ech.fma", 228)),
-      ops_(NewDisplay("oper.fma", 235)) {}
+      ops_(NewDisplay("oper.fma", 235)) {
+  for (int mode = 0; mode < 3; ++mode) {
+    const char* ext = KindExtension(KindOfMode(mode));
+    openDialogs_[mode] = {MessageTable(32 + mode), ext, std::string("noname.") + ext};
+  }
+}
 
 MatFrame::~MatFrame() = default;
 

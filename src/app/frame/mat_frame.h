@@ -67,8 +67,23 @@ class MatFrame {
                        const std::string& formula);
   FormulaEngine& formulaEngine() { return formula_; }
 
+  // "Abrir": a matrix file of the active mode, chosen in the open dialog, into a free letter.
+  void OpenMatrixCommand();
+  // A dropped or named file: ".fma", ".cma" or ".ima" (any case) opens as that kind, anything
+  // else is ignored.
+  void OpenFileByExtension(const std::string& path);
+  // "Colar": a real matrix from the numbers of the clipboard text.
+  void PasteMatrixCommand();
+  bool PasteEnabled();
+  // "Texto externo": the document's matrix as plain text in its export text window.
+  void ExportMatrixText(MatrixDocument& d);
+
  private:
   std::unique_ptr<MatrixDocument> NewDocument(MatKind kind, int letter, TMatData matrix);
+  // Stores the file at path under the free-letter rule: a new document reads it (a refused file
+  // leaves it a zero matrix), an existing one after the overwrite question (a refused file
+  // leaves its matrix as it was). Message 11 for a refused file.
+  void OpenIntoLetter(MatKind kind, const std::string& path);
 
   Host& host_;
   HostPoller poller_;
@@ -78,6 +93,7 @@ class MatFrame {
   bool whiteBackground_ = false;
   std::unique_ptr<MatrixDocument> lp_, echelon_, ops_;
   FormulaEngine formula_;
+  FileDialogState openDialogs_[3];
 };
 
 }  // namespace tabulo

@@ -1,0 +1,91 @@
+// Opening matrix files, pasting tables and the text export.
+#include "app/frame/mat_frame.h"
+#include "app/message_table.h"
+#include "core/documents/file_kind.h"
+#include "core/documents/table_extract.h"
+#include "core/documents/text_export.h"
+
+namespace tabulo {
+
+void MatFrame::OpenIntoLetter(MatKind kind, const std::string& path) {
+  int letter = workspace_.FindFreeLetter(activeKind());
+  if (letter < 1) {
+    ShowError(kNoRoom);
+    return;
+  }
+  MatrixDocument* d = workspace_.At(kind, letter);
+  if (d) {
+    if (!host_.ConfirmOverwrite()) return;
+    if (d->ReadFrom(path) != kOk)
+      ShowError(kCannotOpen);
+    else
+      host_.DocumentChanged(*d);
+  } else {
+    TMatData zeros;
+    if (MakeMatrix(zeros, kind, 3, 3) != kOk) {
+      ShowError(kNoMemory);
+      return;
+    }
+    StoreOutcome out = StoreMatrix(kind, letter, std::move(zeros));
+    d = out.document;
+    if (!out.stored || !d) return;
+    // A document made for a file starts unchanged even when the file is refused.
+    d->changed = false;
+    if (d->ReadFrom(path) != kOk) ShowError(kCannotOpen);
+    host_.DocumentChanged(*d);
+  }
+  d->hidden = false;
+  host_.DocumentShown(*d);
+}
+
+void MatFrame::OpenMatrixCommand() {
+  if (workspace_.FindFreeLetter(activeKind()) < 1) {
+    ShowError(kNoRoom);
+    return;
+  }
+  std::string path;
+  if (!host_.ChooseOpenFile(openDialogs_[mode_], path)) return;
+  OpenIntoLetter(activeKind(), path);
+}
+
+void MatFrame::OpenFileByExtension(const std::string& path) {
+  MatKind kind;
+  if (MatrixKindOfPath(path, kind)) OpenIntoLetter(kind, path);
+}
+
+bool MatFrame::PasteEnabled() {
+  std::string text;
+  return host_.ReadClipboardText(text);
+}
+
+void MatFrame::PasteMatrixCommand() {
+  std::string text;
+  if (!host_.ReadClipboardText(text) || text.empty()) {
+    ShowError(kNotFound);
+    return;
+  }
+  TMatData m;
+  Status s = ExtractTable(text, m);
+  if (s != kOk) {
+    ShowError(s);
+    return;
+  }
+  StoreMatrix(mkReal, 0, std::move(m));
+}
+
+void MatFrame::ExportMatrixText(MatrixDocument& d) {
+  std::string text;
+  Status s = tabulo::ExportMatrixText(d.matrix(), d.format, text);
+  if (s != kOk) {
+    ShowError(s);
+    return;
+  }
+  d.exportWindow.text = std::move(text);
+  d.exportWindow.title = d.displayWindow
+                             ? MessageTable(214)
+                             : MessageTable(213) + " " + std::string(1, LetterName(d.letter()));
+  d.exportWindow.fileName = MessageTable(213) + ".txt";
+  host_.TextShown(d, d.exportWindow);
+}
+
+}  // namespace tabulo

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/frame/mat_frame.h"
+#include "support/scripted_host.h"
+
+namespace tabulo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpenPaste : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("tabulo-open-" + std::to_string(::getpid()));
+    fs::create_directories(fs::path(dir) / "a.folder");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Saves a 1 x 2 matrix of the kind with the given first entry and returns its path.
+  std::string Saved(MatKind kind, const char* name, const char* entry) {
+    TMatData m;
+    MakeMatrix(m, kind, 1, 2);
+    MatrixDocument d(1, std::move(m));
+    d.InitColours(false);
+    EXPECT_EQ(d.EditEntry(0, 0, entry), kOk);
+    std::string path = (fs::path(dir) / name).string();
+    EXPECT_EQ(d.WriteTo(path), kOk);
+    return path;
+  }
+
+  fs::path dir;
+  test::ScriptedHost host;
+  MatFrame frame{host};
+};
+
+TEST_F(OpenPaste, OpenCommandReadsIntoAFreeLetterUnchanged) {
+  host.openPaths = {Saved(mkReal, "x.fma", "2.5")};
+  frame.OpenMatrixCommand();
+  MatrixDocument* a = frame.workspace().At(mkReal, 1);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->matrix().cols, 2);
+  EXPECT_EQ(a->matrix().at(0, 0).re, 2.5L);
+  EXPECT_FALSE(a->changed);
+  EXPECT_TRUE(a->nameConfirmed);
+  EXPECT_TRUE(host.Errors().empty());
+}
+
+TEST_F(OpenPaste, ByExtensionAnyCaseAndIgnoresOthers) {
+  std::string path = Saved(mkInteger, "a.folder/y.IMA", "-12");
+  frame.OpenFileByExtension(path);
+  MatrixDocument* a = frame.workspace().At(mkInteger, 1);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(BigToString(a->matrix().integers[0]), "-12");
+  frame.OpenFileByExtension((fs::path(dir) / "z.fmat").string());
+  frame.OpenFileByExtension((fs::path(dir) / "z.txt").string());
+  frame.OpenFileByExtension("noextension");
+  EXPECT_EQ(frame.workspace().At(mkReal, 1), nullptr);
+  EXPECT_TRUE(host.Errors().empty());
+}
+
+TEST_F(OpenPaste, RefusedFileKeepsAnExistingMatrix) {
+  std::string complexFile = Saved(mkComplex, "c.fma", "1");  // a complex file under .fma
+  frame.StoreMatrix(mkReal, 0, TMatData{mkReal, 1, 1, {{7, 0}}, {}});
+  for (int letter = 2; letter <= 26; ++letter)
+    frame.StoreMatrix(mkReal, letter, TMatData{mkReal, 1, 1, {{1, 0}}, {}});
+  frame.workspace().At(mkReal, 1)->hidden = true;
+  frame.OpenFileByExtension(complexFile);
+  EXPECT_EQ(host.Errors(), std::vector<int>{kCannotOpen});
+  EXPECT_EQ(frame.workspace().At(mkReal, 1)->matrix().at(0, 0).re, 7);
+}
+
+TEST_F(OpenPaste, PasteExtractsARealTable) {
+  host.clipboardHasText = true;
+  host.clipboard = "valores = 1, 2\n\nlinha: -3.5";
+  frame.SwitchMode(2);  // pasted text is always a real matrix
+  frame.PasteMatrixCommand();
+  MatrixDocument* a = frame.workspace().At(mkReal, 1);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->matrix().rows, 2);
+  EXPECT_EQ(a->matrix().at(1, 0).re, -3.5L);
+  EXPECT_EQ(a->matrix().at(1, 1).re, 0);
+  EXPECT_TRUE(a->changed);
+  host.clipboard = "só palavras";
+  frame.PasteMatrixCommand();
+  host.clipboard = "";
+  frame.PasteMatrixCommand();
+  EXPECT_EQ(host.Errors(), (std::vector<int>{kInconsistent, kNotFound}));
+}
+
+TEST_F(OpenPaste, ExportTextFillsTheExportWindow) {
+  StoreOutcome out = frame.StoreMatrix(mkReal, 3, TMatData{mkReal, 1, 2, {{1, 0}, {-2, 0}}, {}});
+  out.document->format.fieldWidth = 6;
+  out.document->format.decimals = 2;
+  frame.ExportMatrixText(*out.document);
+  EXPECT_EQ(out.document->exportWindow.title, "matriz C");
+  EXPECT_EQ(out.document->exportWindow.fileName, "matriz.txt");
+  EXPECT_EQ(out.document->exportWindow.text, "  1.00   -2.00  \r\n");
+}
+
+}  // namespace
+}  // namespace tabulo
