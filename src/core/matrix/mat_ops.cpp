@@ -43,27 +43,66 @@ bool AllReal(const TMatData& m) {
   return std::all_of(m.entries.begin(), m.entries.end(), [](const TCplx& z) { return z.im == 0; });
 }
 
-// Real product on packed real parts. Columns are taken in blocks so that the block of b stays
-// in cache while every row of a passes over it; each entry still sums t = 0, 1, ... in order.
+// Running sums over t = 0, 1, ... of x[t] * y[t], the one rounding order of every product entry.
+Real Dot(const Real* x, const Real* y, size_t n) {
+  Real sum = 0;
+  for (size_t t = 0; t < n; ++t) sum += x[t] * y[t];
+  return sum;
+}
+
+// The four sums of rows x0, x1 with rows y0, y1 at once: each loaded value serves two sums, and
+// the four sums stay in registers.
+void Dot2x2(const Real* x0, const Real* x1, const Real* y0, const Real* y1, size_t n, Real* s) {
+  Real s00 = 0, s01 = 0, s10 = 0, s11 = 0;
+  for (size_t t = 0; t < n; ++t) {
+    const Real a = x0[t], b = x1[t];
+    Real c = y0[t];
+    s00 += a * c;
+    s10 += b * c;
+    c = y1[t];
+    s01 += a * c;
+    s11 += b * c;
+  }
+  s[0] = s00;
+  s[1] = s01;
+  s[2] = s10;
+  s[3] = s11;
+}
+
+// Real product on packed real parts, b transposed so that each entry is a running sum over a row
+// of a and a row of b'. Columns go in blocks whose rows of b' stay in cache while every row of a
+// passes them; rows and columns are taken in pairs.
 void RealProduct(TMatData& r, const TMatData& a, const TMatData& b) {
   const size_t rows = size_t(a.rows), inner = size_t(a.cols), cols = size_t(b.cols);
-  std::vector<Real> ar(rows * inner), br(inner * cols);
+  std::vector<Real> ar(rows * inner), bt(inner * cols);
   for (size_t i = 0; i < ar.size(); ++i) ar[i] = a.entries[i].re;
-  for (size_t i = 0; i < br.size(); ++i) br[i] = b.entries[i].re;
-  constexpr size_t kBlock = 32;
-  Real acc[kBlock];
-  for (size_t j0 = 0; j0 < cols; j0 += kBlock) {
-    const size_t width = std::min(kBlock, cols - j0);
-    for (size_t i = 0; i < rows; ++i) {
-      std::fill(acc, acc + width, Real(0));
-      const Real* arow = &ar[i * inner];
-      for (size_t t = 0; t < inner; ++t) {
-        const Real x = arow[t];
-        const Real* brow = &br[t * cols + j0];
-        for (size_t j = 0; j < width; ++j) acc[j] += x * brow[j];
+  for (size_t t = 0; t < inner; ++t) {
+    for (size_t j = 0; j < cols; ++j) bt[j * inner + t] = b.entries[t * cols + j].re;
+  }
+  auto x = [&](size_t i) { return &ar[i * inner]; };
+  auto y = [&](size_t j) { return &bt[j * inner]; };
+  auto put = [&](size_t i, size_t j, Real v) { r.entries[i * cols + j] = {v, 0}; };
+  const size_t block = std::max<size_t>(2, ((size_t(1) << 19) / (sizeof(Real) * inner)) & ~1);
+  for (size_t j0 = 0; j0 < cols; j0 += block) {
+    const size_t j1 = std::min(cols, j0 + block);
+    size_t i = 0;
+    for (; i + 2 <= rows; i += 2) {
+      size_t j = j0;
+      for (; j + 2 <= j1; j += 2) {
+        Real s[4];
+        Dot2x2(x(i), x(i + 1), y(j), y(j + 1), inner, s);
+        put(i, j, s[0]);
+        put(i, j + 1, s[1]);
+        put(i + 1, j, s[2]);
+        put(i + 1, j + 1, s[3]);
       }
-      TCplx* out = &r.entries[i * cols + j0];
-      for (size_t j = 0; j < width; ++j) out[j] = {acc[j], 0};
+      if (j < j1) {
+        put(i, j, Dot(x(i), y(j), inner));
+        put(i + 1, j, Dot(x(i + 1), y(j), inner));
+      }
+    }
+    if (i < rows) {
+      for (size_t j = j0; j < j1; ++j) put(i, j, Dot(x(i), y(j), inner));
     }
   }
 }
