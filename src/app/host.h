@@ -47,6 +47,10 @@ class Host {
   virtual int AskFields(const std::string& templateName, const std::string& title,
                         const std::vector<std::string>& prompts, std::vector<std::string>& fields,
                         int maxLength) = 0;
+  // A dialog of radio-button groups ("TEXMAT"): choices come in with the presets, one index per
+  // group, and go out as chosen. kAnswerOk when confirmed.
+  virtual int AskChoices(const std::string& templateName, const std::string& title,
+                         std::vector<int>& choices) = 0;
   // The system's open and save dialogs: true with the chosen path; the state keeps the name.
   virtual bool ChooseOpenFile(FileDialogState& state, std::string& path) = 0;
   virtual bool ChooseSaveFile(FileDialogState& state, std::string& path) = 0;

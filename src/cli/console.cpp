@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "app/cp1252.h"
+#include "app/toolkit/text_document.h"
 #include "cli/command_line.h"
+#include "core/documents/file_io.h"
 #include "core/documents/text_export.h"
 #include "core/numbers/random.h"
 #include "core/numbers/real.h"
@@ -33,6 +35,13 @@ const std::map<std::string, Console::Command>& Console::Commands() {
       {"undo", {&Console::Undo, "undo L"}},
       {"seed", {&Console::Seed, "seed N"}},
       {"show", {&Console::Show, "show L"}},
+      {"formula", {&Console::Formula, "formula L R C TEXT..."}},
+      {"open", {&Console::Open, "open PATH"}},
+      {"save", {&Console::Save, "save L PATH"}},
+      {"export", {&Console::Export, "export L PATH"}},
+      {"tex", {&Console::TeX, "tex L PATH none|paren|bracket|bar left|center|right"}},
+      {"paste", {&Console::Paste, "paste TEXT"}},
+      {"paste-file", {&Console::PasteFile, "paste-file PATH"}},
   };
   return table;
 }
@@ -230,6 +239,99 @@ bool Console::Show(const Words& w, std::string& error) {
   host_.PrintRaw(text);
   if (d->kind() == mkInteger) host_.PrintLine("denom " + BigToString(d->matrix().denom()));
   host_.PrintLine("notas: " + d->notes);
+  return true;
+}
+
+}  // namespace tabulo::cli
+
+namespace tabulo::cli {
+namespace {
+
+// The rest of the line from word `from` on, joined with single blanks.
+std::string Rest(const std::vector<std::string>& w, size_t from) {
+  std::string text;
+  for (size_t k = from; k < w.size(); ++k) text += (k > from ? " " : "") + w[k];
+  return text;
+}
+
+int IndexOf(const std::string& word, std::initializer_list<const char*> names) {
+  int i = 0;
+  for (const char* n : names) {
+    if (word == n) return i;
+    ++i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool Console::Formula(const Words& w, std::string& error) {
+  int letter;
+  if (w.size() < 5 || !Letter(w[1], letter, error)) return false;
+  frame_.FormulaMatrix(letter - 1, w[2], w[3], Rest(w, 4));
+  return true;
+}
+
+bool Console::Open(const Words& w, std::string&) {
+  if (w.size() != 2) return false;
+  host_.paths = {w[1]};
+  frame_.OpenMatrixCommand();
+  host_.paths.clear();
+  return true;
+}
+
+// "save L PATH" is "Salvar como": it always asks for the name, which the command gives.
+bool Console::Save(const Words& w, std::string& error) {
+  if (w.size() != 3) return false;
+  MatrixDocument* d = DocumentOf(w[1], error);
+  if (!d) return false;
+  d->nameConfirmed = false;
+  host_.paths = {w[2]};
+  d->Save(host_);
+  host_.paths.clear();
+  return true;
+}
+
+bool Console::Export(const Words& w, std::string& error) {
+  if (w.size() != 3) return false;
+  MatrixDocument* d = DocumentOf(w[1], error);
+  if (!d) return false;
+  frame_.ExportMatrixText(*d);
+  if (WriteTextFile(w[2], d->exportWindow.text) != kOk) Report(kCannotSave);
+  return true;
+}
+
+bool Console::TeX(const Words& w, std::string& error) {
+  if (w.size() != 5) return false;
+  MatrixDocument* d = DocumentOf(w[1], error);
+  if (!d) return false;
+  int delimiter = IndexOf(w[3], {"none", "paren", "bracket", "bar"});
+  int alignment = IndexOf(w[4], {"left", "center", "right"});
+  if (delimiter < 0 || alignment < 0) return false;
+  host_.paths = {w[2]};
+  host_.choices = {{delimiter, alignment}};
+  frame_.TeXMatrixCommand(*d);
+  host_.paths.clear();
+  host_.choices.clear();
+  return true;
+}
+
+bool Console::Paste(const Words& w, std::string&) {
+  if (w.size() < 2) return false;
+  host_.SetClipboard(Rest(w, 1));
+  frame_.PasteMatrixCommand();
+  return true;
+}
+
+bool Console::PasteFile(const Words& w, std::string& error) {
+  if (w.size() != 2) return false;
+  std::string text;
+  if (ReadWholeFile(w[1], text) != kOk) {
+    error = "cannot read " + w[1];
+    return false;
+  }
+  host_.SetClipboard(text);
+  frame_.PasteMatrixCommand();
   return true;
 }
 

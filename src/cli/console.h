@@ -49,6 +49,13 @@ class Console {
   bool Structure(const Words&, std::string&);
   bool Undo(const Words&, std::string&);
   bool Show(const Words&, std::string&);
+  bool Formula(const Words&, std::string&);
+  bool Open(const Words&, std::string&);
+  bool Save(const Words&, std::string&);
+  bool Export(const Words&, std::string&);
+  bool TeX(const Words&, std::string&);
+  bool Paste(const Words&, std::string&);
+  bool PasteFile(const Words&, std::string&);
   bool Seed(const Words&, std::string&);
 
   ConsoleHost host_;

@@ -47,11 +47,31 @@ int ConsoleHost::AskFields(const std::string&, const std::string&, const std::ve
   return kAnswerOk;
 }
 
-bool ConsoleHost::ChooseOpenFile(FileDialogState&, std::string&) {
-  return false;
+int ConsoleHost::AskChoices(const std::string&, const std::string&, std::vector<int>& chosen) {
+  if (choices.empty()) return kAnswerCancel;
+  chosen = choices.front();
+  choices.pop_front();
+  return kAnswerOk;
 }
-bool ConsoleHost::ChooseSaveFile(FileDialogState&, std::string&) {
-  return false;
+
+namespace {
+
+bool TakePath(std::deque<std::string>& paths, FileDialogState& state, std::string& path) {
+  if (paths.empty()) return false;
+  path = paths.front();
+  paths.pop_front();
+  state.fileName = path;
+  return true;
+}
+
+}  // namespace
+
+bool ConsoleHost::ChooseOpenFile(FileDialogState& state, std::string& path) {
+  return TakePath(paths, state, path);
+}
+
+bool ConsoleHost::ChooseSaveFile(FileDialogState& state, std::string& path) {
+  return TakePath(paths, state, path);
 }
 
 bool ConsoleHost::ReadClipboardText(std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <cstdio>
+#include <deque>
 #include <string>
 
 #include "app/host.h"
@@ -21,6 +22,10 @@ class ConsoleHost : public Host {
   // Prints a CP1252 text as UTF-8, as it stands.
   void PrintRaw(const std::string& text);
 
+  // Answers of the file and choice dialogs, set by the command that opens them.
+  std::deque<std::string> paths;
+  std::deque<std::vector<int>> choices;
+
   // Set from the SIGINT handler: the next PollKey answers 83.
   static std::atomic<int> interrupts;
 
@@ -30,6 +35,8 @@ class ConsoleHost : public Host {
   int AskFields(const std::string& templateName, const std::string& title,
                 const std::vector<std::string>& prompts, std::vector<std::string>& fields,
                 int maxLength) override;
+  int AskChoices(const std::string& templateName, const std::string& title,
+                 std::vector<int>& choices) override;
   bool ChooseOpenFile(FileDialogState& state, std::string& path) override;
   bool ChooseSaveFile(FileDialogState& state, std::string& path) override;
   bool ReadClipboardText(std::string& text) override;

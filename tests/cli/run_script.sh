@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Runs a console script and compares what it prints, followed by a line "exit N", byte for byte
-# with the expected file. The script's first line may hold options: "#! --answer nao".
+# Runs a console script in an empty folder and compares what it prints, followed by a line
+# "exit N", byte for byte with the expected file. Files the script leaves in the folder whose
+# names are listed in the script's "#= NAME" lines are appended as "== NAME" and their bytes.
+# The script's first line may hold options: "#! --answer nao".
 set -u
 cli=$1 script=$2 expected=$3
 options=$(head -n 1 "$script" | sed -n 's/^#! *//p')
@@ -10,6 +12,10 @@ cd "$work"
 # shellcheck disable=SC2086
 TABULO_SEED=1 "$cli" $options "$script" >"$work/out" 2>"$work/err"
 echo "exit $?" >>"$work/out"
+for name in $(sed -n 's/^#= *//p' "$script"); do
+  echo "== $name" >>"$work/out"
+  cat "$name" >>"$work/out" 2>/dev/null || echo "(missing)" >>"$work/out"
+done
 if ! cmp -s "$work/out" "$expected"; then
   echo "output of $script differs from $expected:"
   diff "$expected" "$work/out"

@@ -48,6 +48,16 @@ int ScriptedHost::AskFields(const std::string& templateName, const std::string&,
   return kAnswerOk;
 }
 
+int ScriptedHost::AskChoices(const std::string& templateName, const std::string&,
+                             std::vector<int>& choices) {
+  std::vector<int> answer = Take(choiceAnswers, choices);
+  bool ok = !answer.empty();
+  log.push_back("choices " + templateName + " -> " + (ok ? "ok" : "cancel"));
+  if (!ok) return kAnswerCancel;
+  choices = answer;
+  return kAnswerOk;
+}
+
 bool ScriptedHost::ChooseOpenFile(FileDialogState& state, std::string& path) {
   path = Take(openPaths, std::string());
   if (!path.empty()) state.fileName = path;

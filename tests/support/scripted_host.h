@@ -17,6 +17,7 @@ class ScriptedHost : public Host {
   std::deque<bool> overwriteAnswers;
   std::deque<std::vector<std::string>> fieldAnswers;  // an empty vector cancels
   std::deque<std::string> openPaths, savePaths;       // an empty text cancels
+  std::deque<std::vector<int>> choiceAnswers;         // an empty vector cancels
   std::string clipboard;
   bool clipboardHasText = false;
   int stopOnPoll = 0;  // the 1-based PollKey call that answers 83; 0 never
@@ -31,6 +32,8 @@ class ScriptedHost : public Host {
   int AskFields(const std::string& templateName, const std::string& title,
                 const std::vector<std::string>& prompts, std::vector<std::string>& fields,
                 int maxLength) override;
+  int AskChoices(const std::string& templateName, const std::string& title,
+                 std::vector<int>& choices) override;
   bool ChooseOpenFile(FileDialogState& state, std::string& path) override;
   bool ChooseSaveFile(FileDialogState& state, std::string& path) override;
   bool ReadClipboardText(std::string& text) override;

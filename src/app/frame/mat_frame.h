@@ -75,6 +75,9 @@ class MatFrame {
   // "Colar": a real matrix from the numbers of the clipboard text.
   void PasteMatrixCommand();
   bool PasteEnabled();
+  // "TeXto matriz": the save dialog, the overwrite question, the delimiter and alignment
+  // choices, then the TeX file and the "sucesso" box; message 12 when it cannot be written.
+  void TeXMatrixCommand(MatrixDocument& d);
   // "Texto externo": the document's matrix as plain text in its export text window.
   void ExportMatrixText(MatrixDocument& d);
 

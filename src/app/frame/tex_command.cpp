@@ -1,0 +1,30 @@
+// The TeX export command of a matrix document.
+#include <sys/stat.h>
+
+#include "app/frame/mat_frame.h"
+#include "app/message_table.h"
+#include "core/documents/tex_export.h"
+
+namespace tabulo {
+
+void MatFrame::TeXMatrixCommand(MatrixDocument& d) {
+  FileDialogState dialog{MessageTable(98), "TEX", MessageTable(29) + ".tex"};
+  std::string path;
+  if (!host_.ChooseSaveFile(dialog, path)) return;
+  struct stat info;
+  if (::stat(path.c_str(), &info) == 0 &&
+      host_.AskUser(MessageTable(2), MessageTable(13), AskKind::kYesNoCancel) != kAnswerYes)
+    return;
+  // The options start from their presets every time: parentheses, left alignment.
+  std::vector<int> choices = {int(TeXDelimiter::kParentheses), int(TeXAlignment::kLeft)};
+  if (host_.AskChoices("TEXMAT", MessageTable(213) + " [TeX]", choices) != kAnswerOk) return;
+  TeXOptions options{TeXDelimiter(choices.at(0)), TeXAlignment(choices.at(1))};
+  // A file that cannot be written is reported rather than passed over in silence.
+  if (!WriteTeXFile(path, d.matrix(), d.format, options)) {
+    ShowError(kCannotSave);
+    return;
+  }
+  host_.AskUser(MessageTable(88), MessageTable(89), AskKind::kOk);
+}
+
+}  // namespace tabulo
