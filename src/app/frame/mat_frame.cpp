@@ -50,6 +50,24 @@ bool MatFrame::EditInProgress() {
   return editing;
 }
 
+bool MatFrame::CanClose() {
+  std::vector<MatrixDocument*> order;
+  for (int letter = 1; letter <= kLetters; ++letter)
+    for (MatKind kind : {mkReal, mkComplex, mkInteger})
+      if (MatrixDocument* d = workspace_.At(kind, letter)) order.push_back(d);
+  for (MatrixDocument* d : {lp_.get(), echelon_.get(), ops_.get()}) order.push_back(d);
+  bool anyChanged = false;
+  for (MatrixDocument* d : order) anyChanged = anyChanged || d->changed;
+  if (!anyChanged) return true;
+  if (host_.AskUser(MessageTable(2), MessageTable(204), AskKind::kYesNo) == kAnswerYes) {
+    for (MatrixDocument* d : order)
+      if (!d->AskSaveChanges(host_)) return false;
+  } else {
+    for (MatrixDocument* d : {lp_.get(), echelon_.get(), ops_.get()}) d->changed = false;
+  }
+  return true;
+}
+
 void MatFrame::SwitchMode(int mode) {
   if (EditInProgress() || mode == mode_ || mode < 0 || mode > 2) return;
   mode_ = mode;

@@ -47,6 +47,10 @@ class MatFrame {
   // True, after showing message 111, while an entry of a document of the active mode is being
   // edited.
   bool EditInProgress();
+  // The close question: when anything is changed, "deseja salvar?"; on "sim" every changed
+  // document asks its own save question (A to Z, real, complex and integer, then the displays)
+  // and a cancel keeps the program open. True when the program may close.
+  bool CanClose();
   // Switches the number mode (0 real, 1 complex, 2 integer); nothing while an edit is open.
   void SwitchMode(int mode);
 

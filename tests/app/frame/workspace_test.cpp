@@ -111,3 +111,31 @@ TEST_F(FrameTest, EditInProgressBlocksCommandsWithAnEmptyMessage) {
 
 }  // namespace
 }  // namespace tabulo
+
+namespace tabulo {
+namespace {
+
+TEST(FrameClose, AsksOnceThenEachChangedDocument) {
+  test::ScriptedHost host;
+  MatFrame frame(host);
+  EXPECT_TRUE(frame.CanClose());  // nothing changed: no question
+  EXPECT_TRUE(host.log.empty());
+  frame.StoreMatrix(mkReal, 1, TMatData{mkReal, 1, 1, {{1, 0}}, {}});
+  frame.StoreMatrix(mkComplex, 1, TMatData{mkComplex, 1, 1, {{1, 0}}, {}});
+  host.askAnswers = {kAnswerNo};
+  EXPECT_TRUE(frame.CanClose());
+  EXPECT_EQ(host.log, std::vector<std::string>{"ask cuidado!|deseja salvar? -> 7"});
+  host.log.clear();
+  // "sim", then the first document answers "não" and the second "cancelar".
+  host.askAnswers = {kAnswerYes, kAnswerNo, kAnswerCancel};
+  EXPECT_FALSE(frame.CanClose());
+  ASSERT_EQ(host.log.size(), 3u);
+  EXPECT_EQ(host.log[1],
+            "ask cuidado!|salvar mudan\xe7"
+            "as para mat1? -> 7");
+  EXPECT_FALSE(frame.workspace().At(mkReal, 1)->changed);
+  EXPECT_TRUE(frame.workspace().At(mkComplex, 1)->changed);
+}
+
+}  // namespace
+}  // namespace tabulo
