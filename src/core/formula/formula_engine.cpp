@@ -30,6 +30,7 @@ void FormulaEngine::SetComplexMode(bool complex) {
 
 void FormulaEngine::FreeFormulaTree(FmlaNode* node) {
   if (node == root_) root_ = nullptr;
+  flatRoot_ = nullptr;
   DeleteFmlaTree(node);
 }
 
@@ -64,6 +65,7 @@ Status FormulaEngine::ParseFormula(std::string_view text, Poller* poller) {
   try {
     if (Status st = BuildTree(text, root)) return st;
     ProbeAndSimplify(root, poller);
+    if (!stopped_) BuildFlatPlan(root);
   } catch (const std::bad_alloc&) {
     DeleteFmlaTree(root);
     return kNoMemory;

@@ -64,11 +64,22 @@ class FormulaEngine {
     int64_t last = 0;
     TCplx saved{};  // ITER: X before the loop
   };
+  // One node of a tree without loops, evaluated in a straight line: the children's steps come
+  // earlier (-1 for an absent child or an operand).
+  struct FlatStep {
+    FmlaNode* node = nullptr;
+    uint8_t kind = 0;
+    int32_t left = -1;
+    int32_t third = -1;
+    int32_t right = -1;
+  };
   static int VarIndex(char letter);
+  void BuildFlatPlan(FmlaNode* root);
+  bool RunFlatPlan();
   Status BuildTree(std::string_view text, FmlaNode*& root);
   bool RunEvaluation(FmlaNode* node);
   bool StartSum(EvalFrame& f);
-  bool Join(const EvalFrame& f, bool failRight);
+  bool Join(FmlaNode* n, bool failLeft, bool failThird, bool failRight);
   bool ComputeNode(FmlaNode* n);
   TCplx ReadLetter(FmlaCode code) const;
   void Simplify(FmlaNode*& root);
@@ -85,6 +96,11 @@ class FormulaEngine {
   FmlaNode* root_ = nullptr;
   std::vector<EvalFrame> evalStack_;
   std::vector<WalkFrame> walkStack_;
+  // The straight-line plan of the last parse's tree, when it has no SUM, PROD or ITER; any
+  // change to the tree drops it.
+  FmlaNode* flatRoot_ = nullptr;
+  std::vector<FlatStep> flat_;
+  std::vector<uint8_t> flatFailed_;
 };
 
 }  // namespace tabulo

@@ -44,7 +44,7 @@ bool FormulaEngine::EvaluateNode(FmlaNode* node, Poller* poller) {
   poller_ = poller;
   bool ok;
   try {
-    ok = RunEvaluation(node);
+    ok = node == flatRoot_ ? RunFlatPlan() : RunEvaluation(node);
   } catch (const std::bad_alloc&) {
     ok = false;  // only a tree that did not come from ParseFormula can outgrow the stack
   }
@@ -71,13 +71,12 @@ bool FormulaEngine::ComputeNode(FmlaNode* n) {
 }
 
 // Both branches have been evaluated; only the chosen one's failure counts.
-bool FormulaEngine::Join(const EvalFrame& f, bool failRight) {
-  FmlaNode* n = f.node;
-  if (f.failThird) return false;
+bool FormulaEngine::Join(FmlaNode* n, bool failLeft, bool failThird, bool failRight) {
+  if (failThird) return false;
   Real v = vars_[JoinSlot(n->code)].re;
   Real t = ValueOf(n->third).re;
   bool takeLeft = t > v;
-  if (takeLeft ? f.failLeft : failRight) return false;
+  if (takeLeft ? failLeft : failRight) return false;
   n->value = ValueOf(takeLeft ? n->left : n->right);
   return true;
 }
@@ -145,7 +144,7 @@ bool FormulaEngine::RunEvaluation(FmlaNode* root) {
       case kAfterRight: {
         bool failRight = !ret;
         if (IsJoin(n->code)) {
-          finish(Join(f, failRight));
+          finish(Join(n, f.failLeft, f.failThird, failRight));
         } else if (failRight || f.failLeft) {
           finish(false);
         } else if (n->code == kwSum || n->code == kwProd) {

@@ -16,6 +16,12 @@ bool InRange(TCplx& v) {
 }
 
 bool RealMul(TCplx a, TCplx b, TCplx& out) {
+  // Both classes below 4 means both sizes at most ExpArgLimit: the common case, decided
+  // without the classes.
+  if (CplxTaxi(a) <= ExpArgLimit && CplxTaxi(b) <= ExpArgLimit) {
+    out = {a.re * b.re, 0};
+    return true;
+  }
   int c = CplxSizeClass(a), d = CplxSizeClass(b);
   if ((c < 4 && d < 4) || (c == 3 && d == 4) || (c == 4 && d == 3)) {
     out = {a.re * b.re, 0};
@@ -40,9 +46,12 @@ Real Modulus(TCplx z) {
 
 }  // namespace
 
+// The nearest integer in the current rounding mode: it can differ from RoundToInt only for a
+// fraction of exactly one half, which fails the test either way, and it avoids the slow change
+// of the x87 rounding mode in the inner loops.
 bool IsFmlaInteger(TCplx z, int32_t& n) {
   if (!(std::fabs(z.re) < 2147483647.0L)) return false;
-  n = RoundToInt(z.re);
+  n = static_cast<int32_t>(std::lrint(z.re));
   return std::fabs(z.re - n) < 1e-9L && std::fabs(z.im) < 1e-9L;
 }
 
@@ -52,7 +61,7 @@ bool IsNear(TCplx a, TCplx b) {
 
 bool EvalMul(bool complex, TCplx a, TCplx b, TCplx& out) {
   if (!complex) return RealMul(a, b, out);
-  if (CplxSizeClass(a) >= 4 || CplxSizeClass(b) >= 4) {
+  if (CplxTaxi(a) > ExpArgLimit || CplxTaxi(b) > ExpArgLimit) {  // class 4 or 5
     out = {ExpArgLimit, ExpArgLimit};
     return false;
   }

@@ -102,6 +102,7 @@ bool KeepsSubtree(const FmlaNode* n) {
 }  // namespace
 
 void FormulaEngine::ProbeAndSimplify(FmlaNode*& root, Poller* poller) {
+  flatRoot_ = nullptr;
   if (!root) return;
   const auto saved = vars_;
   // The trials see I as the imaginary unit it is about to become, so that what they fold
