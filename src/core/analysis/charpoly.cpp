@@ -1,5 +1,6 @@
 #include "core/analysis/charpoly.h"
 
+#include <cmath>
 #include <new>
 
 #include "core/analysis/elimination.h"
@@ -10,10 +11,6 @@ namespace {
 // Room, in reals, for the Schur complements kept along one path of the walk. Deeper levels of
 // very large matrices fall back to eliminating each minor from the deepest kept level.
 constexpr int64_t kShareRoom = int64_t(1) << 22;
-
-Real Abs(Real x) {
-  return x < 0 ? -x : x;
-}
 
 // Depth-first walk over the index sets in lexicographic order. A node is a set P whose leading
 // pivots all passed ZeroTol on the diagonal, so Gauss-Jordan elimination of any minor starting
@@ -56,7 +53,7 @@ class MinorWalk {
       const Real pivot = c[int64_t(t) * r + t];
       const int32_t rest = r - t - 1;
       const bool children = depth + 1 < maxOrder_ && rest > 0;
-      if (!(Abs(pivot) > ZeroTol) || (children && depth + 1 >= int32_t(levels_.size()))) {
+      if (!(std::fabs(pivot) > ZeroTol) || (children && depth + 1 >= int32_t(levels_.size()))) {
         std::vector<int32_t> chosen{t};
         Direct(c, r, chosen, depth, det);
         continue;
