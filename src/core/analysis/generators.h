@@ -41,11 +41,11 @@ struct NewMatrixRequest {
   std::string_view diagonal = "1.0";
 };
 
-// A new real (kind mkReal) or complex (mkComplex) matrix. Checks, each later one overwriting the
-// status of an earlier one that failed: the diagonal text's own status (EvalDialogScalar over
-// `lookup`; diagonal only), kInconsistent for high < low (random only), kOutOfRange for rows or
-// columns below 1 or more than kMaxEntries entries (a diagonal matrix is rows x rows, and that
-// square must fit too); then kNoMemory.
+// A new real (kind mkReal) or complex (mkComplex) matrix; mkInteger is CreateIntegerMatrix. Checks,
+// each later one overwriting the status of an earlier one that failed: the diagonal text's own
+// status (EvalDialogScalar over `lookup`; diagonal only), kInconsistent for high < low (random
+// only), kOutOfRange for rows or columns below 1 or more than kMaxEntries entries (a diagonal
+// matrix is rows x rows, and that square must fit too); then kNoMemory.
 GeneratorResult CreateMatrix(MatKind kind, const NewMatrixRequest& request,
                              const CalcLookup& lookup);
 

@@ -68,6 +68,7 @@ std::string NewMatrixNotes(const NewMatrixRequest& q) {
 }
 
 GeneratorResult CreateMatrix(MatKind kind, const NewMatrixRequest& q, const CalcLookup& lookup) {
+  if (kind == mkInteger) return CreateIntegerMatrix(q);
   GeneratorResult out;
   int32_t r = ParseInt(q.rows.substr(0, kFieldLength));
   int32_t c = ParseInt(q.cols.substr(0, kFieldLength));

@@ -188,6 +188,8 @@ TEST_F(Generators, IntegerNewMatrix) {
   EXPECT_EQ(CreateIntegerMatrix({kNewDiagonal, "0", "1", "", "", "x"}).status, kOutOfRange);
   EXPECT_EQ(CreateIntegerMatrix({kNewRandom, "2", "2", "10", "1", ""}).status, kInconsistent);
   EXPECT_EQ(CreateIntegerMatrix({kNewZeros, "1000", "1001", "", "", ""}).status, kOutOfRange);
+  EXPECT_EQ(CreateMatrix(mkInteger, {kNewZeros, "2", "2", "", "", ""}, kNoLetters).matrix.kind,
+            mkInteger);
   EXPECT_EQ(CreateIntegerMatrix({kNewRandom, "2", "2", "1", "10", ""}).notes,
             "aleat\xf3ria (1,10)");
 }
