@@ -34,14 +34,18 @@ bool EvalScalarNode(TCplx zValue, TCalcNode& node) {
 
 }  // namespace
 
-bool EvalScalarTree(TCplx zValue, TCalcNode& root) {
+Status EvalScalarStatus(TCplx zValue, TCalcNode& root) {
   try {
     return VisitPostOrder(root, [zValue](TCalcNode& node) {
-             return EvalScalarNode(zValue, node) ? 0 : 1;
-           }) == 0;
+      return EvalScalarNode(zValue, node) ? kOk : kCannotCompute;
+    });
   } catch (const std::bad_alloc&) {
-    return false;
+    return kNoMemory;
   }
+}
+
+bool EvalScalarTree(TCplx zValue, TCalcNode& root) {
+  return EvalScalarStatus(zValue, root) == kOk;
 }
 
 Status ReplaceLetterI(TCalcNode& root) {

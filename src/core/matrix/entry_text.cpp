@@ -9,8 +9,8 @@ Status EvalEntryText(TCplx zValue, std::string_view text, TCplx& out) {
   std::unique_ptr<TCalcNode> tree;
   Status s = ParseCalc(text, false, tree);
   if (s == kOk) s = ReplaceLetterI(*tree);
+  if (s == kOk) s = EvalScalarStatus(zValue, *tree);
   if (s != kOk) return s;
-  if (!EvalScalarTree(zValue, *tree)) return kCannotCompute;
   out = tree->value;
   return kOk;
 }
