@@ -56,6 +56,15 @@ class Console {
   bool TeX(const Words&, std::string&);
   bool Paste(const Words&, std::string&);
   bool PasteFile(const Words&, std::string&);
+  bool New(const Words&, std::string&);
+  bool Rot2D(const Words&, std::string&);
+  bool Rot3D(const Words&, std::string&);
+  bool IRot3D(const Words&, std::string&);
+  bool ProRef(const Words&, std::string&);
+  bool Unimodular(const Words&, std::string&);
+  bool Column(const Words&, std::string&);
+  // A word "@A" names a letter index (0 for A); -1 for any other word.
+  static int LetterRef(const std::string& word);
   bool Seed(const Words&, std::string&);
 
   ConsoleHost host_;

@@ -5,6 +5,7 @@
 #include "app/document/matrix_document.h"
 #include "app/frame/workspace.h"
 #include "app/host.h"
+#include "core/analysis/generators.h"
 #include "core/formula/formula_engine.h"
 #include "core/matrix/calc_eval.h"
 
@@ -71,6 +72,18 @@ class MatFrame {
                        const std::string& formula);
   FormulaEngine& formulaEngine() { return formula_; }
 
+  // --- generators: each stores under letter index 0..25 and labels the result; errors are
+  // shown and store nothing. Axis and source letters are indexes 0..25, or -1 for the fields.
+  void NewMatrix(int letterIndex, const NewMatrixRequest& request);
+  void Rotation2D(int letterIndex, const std::string& degrees);
+  void Rotation3D(int axisLetter, int letterIndex, const Rotation3DRequest& fields);
+  void PythagoreanRotation(int axisLetter, int angleLetter, int letterIndex,
+                           const PythagoreanRequest& fields);
+  void ProjectReflect(int axisLetter, int letterIndex, bool projection);
+  void ProjectReflectInteger(int axisLetter, int letterIndex, bool projection);
+  void RandomUnimodular(const std::string& rows, int letterIndex);
+  void CopyColumn(int sourceLetter, int letterIndex, const std::string& column);
+
   // "Abrir": a matrix file of the active mode, chosen in the open dialog, into a free letter.
   void OpenMatrixCommand();
   // A dropped or named file: ".fma", ".cma" or ".ima" (any case) opens as that kind, anything
@@ -87,6 +100,10 @@ class MatFrame {
 
  private:
   std::unique_ptr<MatrixDocument> NewDocument(MatKind kind, int letter, TMatData matrix);
+  // Shows a failed result, or stores a good one of `kind` and sets its notes.
+  void StoreGenerated(MatKind kind, int letterIndex, GeneratorResult result);
+  // The matrix of letter index 0..25 in the workspace of a kind, or null.
+  const TMatData* MatrixOf(MatKind kind, int letterIndex) const;
   // Stores the file at path under the free-letter rule: a new document reads it (a refused file
   // leaves it a zero matrix), an existing one after the overwrite question (a refused file
   // leaves its matrix as it was). Message 11 for a refused file.
