@@ -17,13 +17,15 @@ constexpr const char* kTitle = "polin\xf4mio caracter\xedstico ";
 constexpr const char* kStoppedText = "n\xe3o pode calcular";
 constexpr int kDegreeWidth = 4;  // the length of "grau"
 
+// The rank as SolveSystem counts it with a zero right-hand side: the columns that take a pivot
+// in its elimination. The same steps run here without the kernel basis, which would need
+// cols x cols entries of room (too much for a long row vector).
 int32_t Rank(const TMatData& m, int decimals) {
-  std::vector<TCplx> zero(size_t(m.rows), CplxZero), x(size_t(m.cols));
-  std::vector<TCplx> kernel(size_t(m.cols) * size_t(m.cols));
+  std::vector<TCplx> work = m.entries, zero(size_t(m.rows), CplxZero);
+  const Real t = PivotTol(decimals);
   int32_t rank = 0;
-  if (SolveSystem(m.entries.data(), zero.data(), x.data(), kernel.data(), m.rows, m.cols, rank,
-                  PivotTol(decimals)) == kNoMemory) {
-    throw std::bad_alloc();
+  for (int32_t c = 0; c < m.cols && rank < m.rows; ++c) {
+    if (PivotStep(work.data(), zero.data(), m.rows, m.cols, c, rank, t)) ++rank;
   }
   return rank;
 }

@@ -135,6 +135,24 @@ TEST(MatrixReport, SingularMatrixHasDeterminantZero) {
   EXPECT_EQ(text.substr(0, 10), "posto: 1\r\n");
 }
 
+// Huge entries in a wide field make long lines; the text stops at the window's room.
+TEST(MatrixReport, LongReportIsCutToTheTextWindowsRoom) {
+  TMatData m = Real(12, 12, {});
+  for (int i = 0; i < 12; ++i) m.at(i, i).re = 1e400L;
+  ReportWindow w;
+  w.width = 30000;
+  const std::string text = Report(m, w);
+  EXPECT_EQ(text.size(), kReportRoom);
+  EXPECT_EQ(text.substr(0, 10), "posto: 12\r");
+}
+
+// The rank comes from the elimination alone, so a long row vector needs no square of room.
+TEST(MatrixReport, LongRowVector) {
+  TMatData m = Real(1, 200000, {});
+  m.at(0, 199999).re = 1;
+  EXPECT_EQ(Report(m), "posto: 1\r\n\r\n");
+}
+
 TEST(CoefficientLines, LongDegreeLabelsAreCut) {
   Poly p(101, CplxZero);
   p[0] = CplxOne;

@@ -108,8 +108,9 @@ TEST_F(TextbookProblem, MinimisingTurnsEveryRowIntoAnAtLeastRow) {
 }
 
 TEST(LinearProgram, NegativeRightSideFlipsTheRow) {
-  // Maximise -x - y subject to -x - y <= -2 and x <= 5: the row becomes x + y >= 2.
-  TMatData f = Real(1, 2, {-1, -1}), b = Real(2, 2, {-1, -1, 1, 0}), c = Real(2, 1, {-2, 5});
+  // Maximise -x - y subject to -x - y <= -2 and x <= 0: the first row becomes x + y >= 2, the
+  // second keeps its kind (a zero right side is not negative).
+  TMatData f = Real(1, 2, {-1, -1}), b = Real(2, 2, {-1, -1, 1, 0}), c = Real(2, 1, {-2, 0});
   LpRequest rq;
   rq.f = &f;
   rq.b = &b;
@@ -118,7 +119,7 @@ TEST(LinearProgram, NegativeRightSideFlipsTheRow) {
   LpResult r = LinearProgram(rq);
   ASSERT_EQ(r.display.cols, 2 + 3 + 1);  // surplus and artificial, then one slack
   EXPECT_EQ(Row(r.display, 0), (std::vector<long double>{1, 1, -1, 1, 0, 2}));
-  EXPECT_EQ(Row(r.display, 1), (std::vector<long double>{1, 0, 0, 0, 1, 5}));
+  EXPECT_EQ(Row(r.display, 1), (std::vector<long double>{1, 0, 0, 0, 1, 0}));
   EXPECT_EQ(Row(r.display, 2), (std::vector<long double>{-1, -1, 0, -5e6, 0, 0}));
 
   rq.budget = kLpRunToEnd;
