@@ -12,6 +12,9 @@ namespace tabulo {
 // The budget of "run to the end".
 inline constexpr int64_t kLpRunToEnd = 2147483646;
 
+// The notes text of a matrix stored from the display.
+inline constexpr const char* kLpDisplayNotes = "dados de prog linear";
+
 struct LpRequest {
   const TMatData* f = nullptr;  // objective: first row used; null when the letter is empty
   const TMatData* b = nullptr;  // constraint matrix, m x n
