@@ -229,8 +229,8 @@ Status BuildTree(std::vector<TCalcToken>& tokens, bool integer, std::unique_ptr<
   return kOk;
 }
 
-}  // namespace
-
+// Implicit products and the syntax check, then the tree with precedence applied (prime; sign
+// and power from the right; product and quotient; sum and difference; join) and signs folded.
 Status BuildCalcTree(std::vector<TCalcToken>& tokens, bool integer,
                      std::unique_ptr<TCalcNode>& tree) {
   tree.reset();
@@ -244,6 +244,8 @@ Status BuildCalcTree(std::vector<TCalcToken>& tokens, bool integer,
     return kNoMemory;
   }
 }
+
+}  // namespace
 
 Status ParseCalc(std::string_view text, bool integer, std::unique_ptr<TCalcNode>& tree) {
   tree.reset();

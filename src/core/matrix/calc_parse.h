@@ -15,10 +15,4 @@ namespace tabulo {
 // without recursion.
 Status ParseCalc(std::string_view text, bool integer, std::unique_ptr<TCalcNode>& tree);
 
-// Builds the tree of a token list that TokenizeCalc made: implicit products inserted, syntax
-// checked, then precedence applied (prime; sign and power from the right; product and
-// quotient; sum and difference; join) with signs folded into numbers or products by -1.
-Status BuildCalcTree(std::vector<TCalcToken>& tokens, bool integer,
-                     std::unique_ptr<TCalcNode>& tree);
-
 }  // namespace tabulo
