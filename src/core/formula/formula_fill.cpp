@@ -8,13 +8,16 @@ namespace tabulo {
 namespace {
 
 constexpr int64_t kMaxEntries = 1000000;
+// Poller units per entry: about the nodes of a typical formula, so that the clock is read
+// every few milliseconds whatever the formula.
+constexpr int64_t kEntryWork = 16;
 
 // Row-major evaluation; false when the poller stopped it.
 bool Evaluate(FormulaEngine& engine, FmlaNode* root, Poller* poller, FormulaFill& out) {
   size_t at = 0;
   for (int r = 1; r <= out.rows; ++r) {
     for (int c = 1; c <= out.cols; ++c, ++at) {
-      if (PollStop(poller)) return false;
+      if (PollStop(poller, kEntryWork)) return false;
       engine.Variable('I') = {Real(r), 0};
       engine.Variable('J') = {Real(c), 0};
       if (!engine.EvaluateNode(root, poller)) return !engine.Stopped();

@@ -57,7 +57,8 @@ std::string ReplaceKeywords(const std::string& s, const FmlaKeywordTable& keywor
     }
     size_t end = i;
     while (end < s.size() && IsLetter(classes, s[end])) ++end;
-    std::string_view rest = std::string_view(s).substr(end, nextComma[end] - end);
+    size_t stop = end < s.size() ? nextComma[end + 1] : end;  // the first byte is skipped
+    std::string_view rest = std::string_view(s).substr(end, stop - end);
     for (size_t w = i; w < end; ++w) {
       std::string_view word = std::string_view(s).substr(w, end - w);
       FmlaCode code = AdjustForArguments(LookupKeyword(keywords, word, complex), rest, complex);

@@ -89,6 +89,7 @@ TEST(ReplaceKeywords, SplitsWordsIntoProductsAndKeywords) {
       {"ABS(X,Y)", false, "\xbe(X,Y)"},
       {"ABS((X),Y)", false, "\xbe((X),Y)"},
       {"ABS(,Y)", false, "\x8b(,Y)"},
+      {"ABS,X,Y", false, "\xbe,X,Y"},  // the byte after the name is skipped, whatever it is
       {"ABS(MAX(X,Y))", false, "\x8b(\x99(X,Y))"},
       {"LOG(2,8)", false, "\xd7(2,8)"},
       {"LG(2,8)", false, "\xd7(2,8)"},
