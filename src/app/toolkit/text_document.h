@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "core/status.h"
 
@@ -11,6 +12,11 @@ inline constexpr size_t kTextLimit = 64000;
 
 // The text cut at kTextLimit characters.
 std::string LimitText(std::string text);
+
+// Line ends between the text (carriage return and line feed) and an edit control (line feed):
+// ToControlLines turns each CR LF, and a lone CR, into LF; FromControlLines each LF into CR LF.
+std::string ToControlLines(std::string_view text);
+std::string FromControlLines(std::string_view text);
 
 // Reads a text file: at most kTextLimit bytes, a zero byte ending the text where it stands.
 // kOk, or kCannotOpen (text untouched).

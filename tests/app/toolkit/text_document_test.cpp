@@ -94,3 +94,15 @@ TEST(HelpTexts, EveryResourceHasItsFormAndLosesTheEndMark) {
 
 }  // namespace
 }  // namespace tabulo
+
+namespace tabulo {
+namespace {
+
+TEST(ControlLines, LineEndsBetweenTextAndControl) {
+  EXPECT_EQ(ToControlLines("a\r\nb\rc\nd\f"), "a\nb\nc\nd\f");
+  EXPECT_EQ(FromControlLines("a\nb\n"), "a\r\nb\r\n");
+  EXPECT_EQ(FromControlLines(ToControlLines("x\r\ny\r\n")), "x\r\ny\r\n");
+}
+
+}  // namespace
+}  // namespace tabulo

@@ -1,0 +1,129 @@
+#include "gui/toolkit/dialog_builder.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "gui/toolkit/qt_text.h"
+
+namespace tabulo {
+namespace {
+
+QWidget* MakeLabel(const ControlTemplate& c, QWidget* parent) {
+  auto* label = new QLabel(ToQt(c.text), parent);
+  Qt::Alignment h = c.centred ? Qt::AlignHCenter : c.rightAligned ? Qt::AlignRight : Qt::AlignLeft;
+  label->setAlignment(h | Qt::AlignTop);
+  label->setWordWrap(true);
+  return label;
+}
+
+QWidget* MakeEdit(const ControlTemplate& c, QWidget* parent) {
+  if (c.multiLine) {
+    auto* edit = new QPlainTextEdit(ToQt(c.text), parent);
+    edit->setReadOnly(c.readOnly);
+    return edit;
+  }
+  auto* edit = new QLineEdit(ToQt(c.text), parent);
+  edit->setReadOnly(c.readOnly);
+  return edit;
+}
+
+QWidget* MakeButton(const ControlTemplate& c, QWidget* parent) {
+  auto* button = new QPushButton(ToQt(c.text), parent);
+  button->setDefault(c.isDefault);
+  button->setAutoDefault(c.isDefault);
+  return button;
+}
+
+QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
+  switch (c.kind) {
+    case ControlKind::kLabel:
+      return MakeLabel(c, parent);
+    case ControlKind::kEdit:
+      return MakeEdit(c, parent);
+    case ControlKind::kButton:
+      return MakeButton(c, parent);
+    case ControlKind::kRadio:
+      return new QRadioButton(ToQt(c.text), parent);
+    case ControlKind::kCheck:
+      return new QCheckBox(ToQt(c.text), parent);
+    case ControlKind::kGroup:
+      return new QGroupBox(ToQt(c.text), parent);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+DialogUnits::DialogUnits(const QFont& font) {
+  QFontMetrics metrics(font);
+  int width = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  baseX = std::max(1, (width / 26 + 1) / 2);
+  baseY = std::max(1, metrics.height());
+}
+
+QFont TemplateFont(const DialogTemplate& t) {
+  QFont font(ToQt(t.fontFace));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSize(t.fontPoints > 0 ? t.fontPoints : 8);
+  return font;
+}
+
+void BuildDialog(QDialog& dialog, const DialogTemplate& t) {
+  QFont font = TemplateFont(t);
+  dialog.setFont(font);
+  DialogUnits units(font);
+  for (const ControlTemplate& c : t.controls) {
+    QWidget* w = MakeControl(c, &dialog);
+    w->setObjectName(QString::number(c.id));
+    w->setGeometry(units.X(c.x), units.Y(c.y), units.X(c.width), units.Y(c.height));
+    if (c.hidden) w->hide();
+  }
+  dialog.setFixedSize(units.X(t.width), units.Y(t.height));
+  dialog.setWindowTitle(ToQt(t.caption));
+  if (t.borderless) dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+}
+
+QWidget* ControlById(const QWidget* parent, int id) {
+  if (!parent) return nullptr;
+  return parent->findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+}
+
+std::string ControlText(const QWidget* parent, int id) {
+  QWidget* w = ControlById(parent, id);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return FromQt(e->text());
+  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return FromQt(e->toPlainText());
+  if (auto* l = qobject_cast<QLabel*>(w)) return FromQt(l->text());
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return FromQt(b->text());
+  return {};
+}
+
+void SetControlText(QWidget* parent, int id, const std::string& text) {
+  QWidget* w = ControlById(parent, id);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(ToQt(text));
+  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->setPlainText(ToQt(text));
+  if (auto* l = qobject_cast<QLabel*>(w)) l->setText(ToQt(text));
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(ToQt(text));
+}
+
+void ShowControl(QWidget* parent, int id, bool visible) {
+  if (QWidget* w = ControlById(parent, id)) w->setVisible(visible);
+}
+
+bool ControlChecked(const QWidget* parent, int id) {
+  auto* b = Control<QAbstractButton>(parent, id);
+  return b && b->isChecked();
+}
+
+void SetControlChecked(QWidget* parent, int id, bool checked) {
+  if (auto* b = Control<QAbstractButton>(parent, id)) b->setChecked(checked);
+}
+
+}  // namespace tabulo

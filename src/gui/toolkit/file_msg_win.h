@@ -1,0 +1,96 @@
+#pragma once
+#include <QMainWindow>
+#include <map>
+#include <string>
+
+#include "app/host.h"
+#include "app/toolkit/menu_resource.h"
+#include "app/toolkit/window_state.h"
+#include "core/status.h"
+
+class QAction;
+class QMenu;
+
+// The first link of the document window chain: file name and dialog state, the changed,
+// confirmed and hidden marks, the number format, the message operations, the save and open
+// flow, help commands, and the command routing of menus and key tables.
+namespace tabulo {
+
+class TFileMsgWin : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TFileMsgWin(Host& host, QWidget* parent = nullptr);
+
+  Host& host() { return host_; }
+  WindowState& state() { return state_; }
+  const WindowState& state() const { return state_; }
+  const std::string& fileName() const { return state_.dialog.fileName; }
+  void SetFileName(const std::string& name) { state_.dialog.fileName = name; }
+
+  // --- messages, through the host ---
+  // 1 ok, 6 sim, 7 não, 2 cancel or Escape.
+  int AskUser(const std::string& title, const std::string& text, AskKind kind);
+  void ShowErrorMessage(int n, const std::string& title = std::string());
+  int AskText(int titleEntry, int promptEntry, std::string& buffer, int bufferSize);
+  int AskNumber(int titleEntry, int promptEntry, int32_t lowest, int32_t highest, int32_t& value,
+                bool showRange);
+
+  // --- the document flow ---
+  // 0 or the message number to show.
+  virtual Status ReadDocument() { return kOk; }
+  virtual void DestroyDocument() {}
+  // True when written.
+  virtual bool WriteDocument() { return true; }
+  // True when the window may lose its changes (saved, or "não"); false on "cancelar".
+  virtual bool AskSaveChanges();
+  // The save flow; true when the document was written.
+  virtual bool Save();
+  virtual void MarkUnchanged() { state_.changed = false; }
+  // The title: the file name without extension, "salvar mudanças para " in front while saving.
+  virtual void SetTitle(bool saving, const std::string& suffix = std::string());
+  virtual void OpenCommand();
+  virtual Status OpenDocument();
+  virtual void CloseAsking();
+  // Hides the window and sets the hidden mark.
+  virtual void Hide();
+  virtual void ShowHelp(const std::string& name, const std::string& topic);
+  virtual void FormatChanged();
+  // Runs the number-format dialog (command 105).
+  virtual void FormatCommand();
+  // Checks and stores a format the format dialog read: 0, 6 or 17.
+  virtual Status ApplyFormat(int decimals, int fieldWidth, bool scientific);
+  // Runs the margins dialog (command 304).
+  void MarginsCommand();
+  // Whether edits of the window's settings (margins, colours) count as changes.
+  virtual bool SettingEditsCount() const { return state_.colourEditsCount; }
+
+  // --- commands ---
+  // Runs the command when its enabler allows it.
+  void RunCommand(int id);
+  virtual bool CommandEnabled(int id);
+  virtual void Command(int id);
+  // Builds the menu bar and the key table of resource `name`.
+  void LoadMenu(const std::string& name);
+  // The action of a menu item, or null.
+  QAction* CommandAction(int id) const;
+  // Runs every item's enabler, as before a menu opens.
+  void UpdateEnablers();
+
+ protected:
+  // The default rectangle: left = random mod 80, top = random mod 30 + caption and menu height,
+  // width = height = 2/3 of the screen height.
+  void PlaceAtDefaultRect();
+  static int ScreenHeight();
+  static int CaptionAndMenuHeight();
+
+  Host& host_;
+  WindowState state_;
+  int32_t formatDialogPosition_[2] = {-1, -1};
+
+ private:
+  QMenu* BuildPopup(const MenuItem& popup);
+  std::map<int, QAction*> actions_;
+};
+
+}  // namespace tabulo

@@ -1,0 +1,21 @@
+#pragma once
+#include <QFont>
+
+#include "core/documents/settings_block.h"
+
+// Font descriptions of the files (LOGFONTA records) and Qt fonts. A slot keeps its record; a
+// QFont is made from it for drawing, and a record is made back only when the user picks a new
+// font, so a record read from a file is written back unchanged.
+namespace tabulo {
+
+// The Qt font of a record at `points` (the slot's point size; the record's height when 0).
+QFont FontFromRecord(const LogFontRecord& record, int points);
+
+// The record of a Qt font for a screen of `pixelsPerInch`. Fields Qt does not express
+// (character set, precisions, quality, the family bits) are taken from `base`.
+LogFontRecord RecordFromFont(const QFont& font, int pixelsPerInch, const LogFontRecord& base);
+
+// The point size of a Qt font as a slot stores it (whole points, at least 1).
+int SlotPoints(const QFont& font);
+
+}  // namespace tabulo

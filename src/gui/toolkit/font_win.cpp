@@ -1,0 +1,61 @@
+#include "gui/toolkit/font_win.h"
+
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/message_table.h"
+#include "gui/toolkit/font_convert.h"
+#include "gui/toolkit/qt_text.h"
+
+namespace tabulo {
+
+TFontWin::TFontWin(Host& host, QWidget* parent) : TFileMsgWin(host, parent) {
+  slotTitles.fill(63);
+  state_.settings = WindowState(ScreenDpi()).settings;
+}
+
+int TFontWin::ScreenDpi() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? int(screen->logicalDotsPerInchY() + 0.5) : 96;
+}
+
+QFont TFontWin::SlotFont(int slot) const {
+  return FontFromRecord(state_.settings.fonts[size_t(slot)],
+                        state_.settings.pointSizes[size_t(slot)]);
+}
+
+void TFontWin::SetSlotFont(int slot, const QFont& font, uint32_t colour) {
+  auto s = size_t(slot);
+  state_.settings.fonts[s] = RecordFromFont(font, ScreenDpi(), state_.settings.fonts[s]);
+  state_.settings.pointSizes[s] = SlotPoints(font);
+  state_.settings.textColours[s] = colour;
+  state_.changed = true;
+  FontChanged(slot);
+}
+
+bool TFontWin::ChooseFont(int slot) {
+  QFontDialog::FontDialogOptions options;
+  bool ok = false;
+  QFont font = QFontDialog::getFont(&ok, SlotFont(slot), this,
+                                    ToQt(MessageTable(slotTitles[size_t(slot)])), options);
+  if (!ok) return false;
+  SetSlotFont(slot, font, state_.settings.textColours[size_t(slot)]);
+  return true;
+}
+
+bool TFontWin::CommandEnabled(int id) {
+  return TFileMsgWin::CommandEnabled(id);
+}
+
+void TFontWin::Command(int id) {
+  if (id == 61) {
+    SecondFontEntry();
+  } else if (id >= 60 && id <= 69) {
+    ChooseFont(id - 60);
+  } else {
+    TFileMsgWin::Command(id);
+  }
+}
+
+}  // namespace tabulo

@@ -1,0 +1,144 @@
+#include "gui/toolkit/gui_host.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "app/message_table.h"
+#include "app/toolkit/menu_resource.h"
+#include "gui/toolkit/dialogs.h"
+#include "gui/toolkit/qt_text.h"
+
+namespace tabulo {
+namespace {
+
+const char* const kTemplates[] = {"OKMBOX", "YNMBOX", "YNCMBOX"};
+
+// "Arquivos matriz (*.FMA)|*.fma" -> "Arquivos matriz (*.FMA) (*.fma)".
+QString QtFilter(const std::string& filter) {
+  size_t bar = filter.find('|');
+  if (bar == std::string::npos) return ToQt(filter);
+  return ToQt(filter.substr(0, bar)) + " (" + ToQt(filter.substr(bar + 1)) + ")";
+}
+
+std::string WithExtension(std::string path, const std::string& extension) {
+  if (extension.empty()) return path;
+  size_t slash = path.find_last_of('/');
+  size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+    path += "." + extension;
+  return path;
+}
+
+}  // namespace
+
+GuiHost::GuiHost(QWidget* parent) : QObject(parent), window_(parent) {
+  sincePoll_.start();
+}
+
+void GuiHost::SetWindow(QWidget* window, const std::string& keyTable) {
+  window_ = window;
+  keyTable_ = keyTable;
+}
+
+void GuiHost::ShowErrorMessage(int n, const std::string& title) {
+  QMessageBox box(QMessageBox::NoIcon, ToQt(title.empty() ? MessageTable(62) : title),
+                  ToQt(ErrorText(n)), QMessageBox::Ok, window_);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+int GuiHost::AskUser(const std::string& title, const std::string& text, AskKind kind) {
+  TMsgDlg dialog(window_, kTemplates[int(kind)], title, text);
+  return dialog.Run();
+}
+
+bool GuiHost::ConfirmOverwrite() {
+  QMessageBox box(QMessageBox::Question, ToQt(MessageTable(2)), ToQt(MessageTable(13)),
+                  QMessageBox::Yes | QMessageBox::No, window_);
+  box.setWindowModality(Qt::ApplicationModal);
+  return box.exec() == QMessageBox::Yes;
+}
+
+int GuiHost::AskFields(const std::string& templateName, const std::string& title,
+                       const std::vector<std::string>& prompts, std::vector<std::string>& fields,
+                       int maxLength) {
+  std::vector<std::string> copy = fields;
+  std::vector<std::string*> buffers;
+  for (std::string& f : copy) buffers.push_back(&f);
+  TGenDlg dialog(window_, templateName, maxLength + 1, buffers);
+  if (!title.empty()) dialog.setWindowTitle(ToQt(title));
+  dialog.SetPrompts(prompts);
+  int result = dialog.Run();
+  if (result == kAnswerOk) fields = copy;
+  return result;
+}
+
+bool GuiHost::ChooseOpenFile(FileDialogState& state, std::string& path) {
+  QString chosen = QFileDialog::getOpenFileName(window_, QString(), ToQt(state.fileName),
+                                                QtFilter(state.filter));
+  if (chosen.isEmpty()) return false;
+  path = FromQt(chosen);
+  state.fileName = path;
+  return true;
+}
+
+bool GuiHost::ChooseSaveFile(FileDialogState& state, std::string& path) {
+  // The program asks its own overwrite question after the choice.
+  QString chosen =
+      QFileDialog::getSaveFileName(window_, QString(), ToQt(state.fileName), QtFilter(state.filter),
+                                   nullptr, QFileDialog::DontConfirmOverwrite);
+  if (chosen.isEmpty()) return false;
+  path = WithExtension(FromQt(chosen), state.defaultExtension);
+  state.fileName = path;
+  return true;
+}
+
+bool GuiHost::ReadClipboardText(std::string& text) {
+  QString t = QApplication::clipboard()->text();
+  if (t.isEmpty()) return false;
+  text = FromQt(t);
+  return true;
+}
+
+void GuiHost::WriteClipboardText(const std::string& text) {
+  QApplication::clipboard()->setText(ToQt(text));
+}
+
+int GuiHost::KeyCode(int key, int modifiers, const QString& text, const std::string& keyTable) {
+  if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta)
+    return 0;
+  QString name = QKeySequence(key | modifiers).toString(QKeySequence::PortableText);
+  if (!keyTable.empty() && KeyCommand(keyTable, name.toStdString()) != 0) return 83;
+  if (text.size() == 1 && text[0].unicode() < 256) {
+    int c = text[0].unicode();
+    return c >= 'a' && c <= 'z' ? c - 32 : c;
+  }
+  return key & 0xffff;
+}
+
+bool GuiHost::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (pendingKey_ == 0)
+      pendingKey_ = KeyCode(key->key(), int(key->modifiers()), key->text(), keyTable_);
+    return true;  // keys pressed during long work only answer the poll
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+int GuiHost::PollKey() {
+  if (sincePoll_.elapsed() < 50) return 0;
+  sincePoll_.restart();
+  pendingKey_ = 0;
+  qApp->installEventFilter(this);
+  QApplication::processEvents(QEventLoop::AllEvents, 5);
+  qApp->removeEventFilter(this);
+  return pendingKey_;
+}
+
+}  // namespace tabulo

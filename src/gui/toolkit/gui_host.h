@@ -1,0 +1,51 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <string>
+
+#include "app/host.h"
+
+class QWidget;
+
+// The Host of the Qt front end: the program's own question and field dialogs, plain message
+// boxes, the system file dialogs, the clipboard, and key polling for long computations.
+namespace tabulo {
+
+class GuiHost : public QObject, public Host {
+  Q_OBJECT
+
+ public:
+  explicit GuiHost(QWidget* parent = nullptr);
+
+  // The window dialogs are placed over, and whose key table PollKey consults.
+  void SetWindow(QWidget* window, const std::string& keyTable);
+
+  void ShowErrorMessage(int n, const std::string& title) override;
+  int AskUser(const std::string& title, const std::string& text, AskKind kind) override;
+  bool ConfirmOverwrite() override;
+  int AskFields(const std::string& templateName, const std::string& title,
+                const std::vector<std::string>& prompts, std::vector<std::string>& fields,
+                int maxLength) override;
+  bool ChooseOpenFile(FileDialogState& state, std::string& path) override;
+  bool ChooseSaveFile(FileDialogState& state, std::string& path) override;
+  bool ReadClipboardText(std::string& text) override;
+  void WriteClipboardText(const std::string& text) override;
+  // Looks at the keyboard at most every 50 ms: 0, 83 for S or a key of the window's key table,
+  // else the key's character (letters in capitals) or key code.
+  int PollKey() override;
+
+  // The code PollKey gives for a key press; 0 for keys that carry nothing (modifiers alone).
+  static int KeyCode(int key, int modifiers, const QString& text, const std::string& keyTable);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QPointer<QWidget> window_;
+  std::string keyTable_;
+  QElapsedTimer sincePoll_;
+  int pendingKey_ = 0;
+};
+
+}  // namespace tabulo

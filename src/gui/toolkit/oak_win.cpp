@@ -1,0 +1,137 @@
+#include "gui/toolkit/oak_win.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/message_table.h"
+#include "app/toolkit/help_text.h"
+#include "core/documents/settings_folder.h"
+#include "core/documents/window_header.h"
+#include "gui/toolkit/col_win.h"
+#include "gui/toolkit/qt_text.h"
+#include "gui/toolkit/text_win.h"
+
+namespace tabulo {
+
+TOAKWin::TOAKWin(Host& host, QWidget* parent) : TPreWin(host, parent) {}
+
+TOAKWin::~TOAKWin() {
+  delete colours_;
+  delete notes_;
+  delete export_;
+  delete help_;
+  colours_ = nullptr;
+  notes_ = nullptr;
+  export_ = nullptr;
+  help_ = nullptr;
+  if (writeSettings) WriteSettingsFile();
+}
+
+void TOAKWin::SetUp() {
+  if (setUp_) return;
+  setUp_ = true;
+  if (readSettings) ReadSettingsFile();
+  UpdateBackground();
+  help_ = new TPreTextWin(host_, this, MessageTable(297), MessageTable(25), std::string(), 6);
+  export_ =
+      new TPreTextWin(host_, this, MessageTable(63), MessageTable(29) + ".txt", std::string(), 6);
+  if (notesEnabled) {
+    notes_ = new TNoteWin(host_, this, MessageTable(93) + ".txt");
+    notes_->ClearNotes();
+  }
+  colours_ = new TColWin(host_, this);
+}
+
+bool TOAKWin::WriteSettingsFile() const {
+  if (settingsName.empty()) return false;
+  return WriteWindowSettings(SettingsFolder(), settingsName, SettingsFileOf(state_));
+}
+
+bool TOAKWin::ReadSettingsFile() {
+  if (settingsName.empty()) return false;
+  WindowSettingsFile file = SettingsFileOf(state_);
+  if (!ReadWindowSettings(SettingsFolder(), settingsName, state_.fileKind, state_.version, file))
+    return false;
+  ApplySettingsFile(file, state_);
+  return true;
+}
+
+void TOAKWin::PickRoleColour(int role) {
+  if (!colours_ || role < 0 || role >= kColourRoles) return;
+  auto r = size_t(role);
+  colours_->OpenForRole(&state_.settings.colourIndices[r], state_.roleOptions[r],
+                        state_.roleTitles[r]);
+  if (state_.colourEditsCount) state_.changed = true;
+}
+
+bool TOAKWin::Save() {
+  if (!TPreWin::Save()) return false;
+  if (notes_) notes_->SetNotesTitle();
+  return true;
+}
+
+Status TOAKWin::OpenDocument() {
+  FreeContents();
+  Status status = ReadDocument();
+  if (status != kOk) return status;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
+  if (RectFitsScreen(state_.left, state_.top, state_.width, state_.height, size.width(),
+                     size.height()))
+    setGeometry(state_.left, state_.top, state_.width, state_.height);
+  else
+    PlaceAtDefaultRect();
+  UpdateBackground();
+  state_.nameConfirmed = true;
+  state_.maximised = false;
+  UpdateMenuChecks();
+  MarkPictureDirty();
+  update();
+  return kOk;
+}
+
+void TOAKWin::Hide() {
+  for (TFileMsgWin* w : {static_cast<TFileMsgWin*>(help_), static_cast<TFileMsgWin*>(export_),
+                         static_cast<TFileMsgWin*>(notes_), static_cast<TFileMsgWin*>(colours_)})
+    if (w && w->isVisible()) w->hide();
+  TPreWin::Hide();
+}
+
+void TOAKWin::ShowHelp(const std::string& name, const std::string& topic) {
+  if (!help_) return;
+  std::string text;
+  Status status = LoadHelpText(name, text);
+  if (status != kOk) {
+    ShowErrorMessage(status);
+    return;
+  }
+  help_->PutText(text);
+  help_->show();
+  help_->raise();
+  help_->state().hidden = false;
+  if (!topic.empty()) {
+    help_->Search(topic, true);
+    help_->searchText = topic;
+  }
+}
+
+bool TOAKWin::CommandEnabled(int id) {
+  if (id == 75) return notesEnabled && notes_;
+  return TPreWin::CommandEnabled(id);
+}
+
+void TOAKWin::Command(int id) {
+  if (id == 75) {
+    if (!notes_) return;
+    notes_->show();
+    notes_->raise();
+    notes_->state().hidden = false;
+    state_.changed = true;
+  } else if (id >= 200 && id <= 214) {
+    PickRoleColour(id - 200);
+  } else {
+    TPreWin::Command(id);
+  }
+}
+
+}  // namespace tabulo

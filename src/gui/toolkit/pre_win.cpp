@@ -1,0 +1,55 @@
+#include "gui/toolkit/pre_win.h"
+
+#include <QMenuBar>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include "app/toolkit/colours.h"
+
+namespace tabulo {
+
+TPreWin::TPreWin(Host& host, QWidget* parent) : TFontWin(host, parent) {
+  UpdateBackground();
+}
+
+QColor TPreWin::ToQColor(uint32_t value) {
+  return QColor(int(value & 0xff), int((value >> 8) & 0xff), int((value >> 16) & 0xff));
+}
+
+QColor TPreWin::PaletteColour(int index) const {
+  return ToQColor(state_.settings.palette[size_t(PaletteIndex(index))]);
+}
+
+QColor TPreWin::RoleColour(int role) const {
+  return PaletteColour(
+      RoleDrawIndex(state_.settings.colourIndices[size_t(role)], state_.settings.colourIndices[0]));
+}
+
+void TPreWin::UpdateBackground() {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Background());
+  setPalette(p);
+  setAutoFillBackground(true);
+}
+
+void TPreWin::PaintBackground(QPainter& painter, const QRect& area) {
+  painter.fillRect(area, Background());
+}
+
+int TPreWin::ClientHeight() const {
+  int menu = menuWidget() && menuWidget()->isVisible() ? menuWidget()->height() : 0;
+  return height() - menu;
+}
+
+void TPreWin::resizeEvent(QResizeEvent* event) {
+  TFontWin::resizeEvent(event);
+  int client = ClientHeight();
+  if (client < kMinimumClientHeight) resize(width(), height() + kMinimumClientHeight - client);
+  if (sizeChangesCount && event->oldSize().isValid() && event->oldSize() != event->size())
+    state_.changed = true;
+  UpdateBackground();
+  MarkPictureDirty();
+  update();
+}
+
+}  // namespace tabulo

@@ -1,0 +1,272 @@
+#include "gui/toolkit/text_win.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include "app/message_table.h"
+#include "app/toolkit/text_document.h"
+#include "app/toolkit/text_search.h"
+#include "core/numbers/random.h"
+#include "gui/toolkit/oak_win.h"
+#include "gui/toolkit/printing.h"
+#include "gui/toolkit/qt_text.h"
+
+namespace tabulo {
+
+TPreTextWin::TPreTextWin(Host& host, QWidget* owner, const std::string& title,
+                         const std::string& fileName, const std::string& text, int fontSlot,
+                         const std::string& menuName)
+    : TFontWin(host, owner), fontSlot_(fontSlot) {
+  setWindowFlags(Qt::Window);
+  state_.dialog.filter = MessageTable(64);
+  state_.dialog.defaultExtension = "txt";
+  state_.dialog.fileName = fileName;
+  state_.marginsKind = 0;
+  control_ = new QPlainTextEdit(this);
+  control_->setObjectName("30");
+  setCentralWidget(control_);
+  connect(control_->document(), &QTextDocument::contentsChange, this,
+          [this](int position, int, int added) { LimitControl(position, added); });
+  LoadMenu(menuName);
+  textCopy_ = LimitText(text);
+  control_->setFont(SlotFont(fontSlot_));
+  ShowText();
+  PlaceTextWindow();
+  setWindowTitle(ToQt(title));
+}
+
+void TPreTextWin::PlaceTextWindow() {
+  int s = 2 * ScreenHeight() / 3;
+  int top = NextRandom() % 50 + CaptionAndMenuHeight();
+  int height = (NextRandom() % 20 + 75) * s / 100;
+  setGeometry(s / 2, top, s, height);
+}
+
+void TPreTextWin::LimitControl(int position, int added) {
+  int excess = control_->document()->characterCount() - 1 - int(kTextLimit);
+  if (excess <= 0 || added <= 0) return;
+  QTextCursor cursor(control_->document());
+  int end = position + added;
+  cursor.setPosition(std::max(position, end - excess));
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+}
+
+void TPreTextWin::PutText(const std::string& text) {
+  textCopy_ = LimitText(text);
+  ShowText();
+}
+
+void TPreTextWin::RefreshTextCopy() {
+  textCopy_ = LimitText(FromControlLines(FromQt(control_->toPlainText())));
+}
+
+void TPreTextWin::ShowText() {
+  control_->setPlainText(ToQt(ToControlLines(textCopy_)));
+  control_->document()->setModified(false);
+  control_->verticalScrollBar()->setValue(0);
+  control_->moveCursor(QTextCursor::Start);
+  restartMark = true;
+}
+
+void TPreTextWin::ApplyFont() {
+  control_->setFont(SlotFont(fontSlot_));
+  RefreshTextCopy();
+  ShowText();
+}
+
+void TPreTextWin::CutSelection() {
+  control_->cut();
+  RefreshTextCopy();
+}
+
+bool TPreTextWin::Search(const std::string& pattern, bool caseSensitive) {
+  if (pattern.empty()) return false;
+  RefreshTextCopy();
+  const std::string text = FromQt(control_->toPlainText());
+  int64_t from = control_->textCursor().selectionStart();
+  int64_t at = SearchText(text, pattern, from, caseSensitive, restartMark);
+  QTextCursor cursor = control_->textCursor();
+  if (at < 0) {
+    cursor.setPosition(0);
+    control_->setTextCursor(cursor);
+    return false;
+  }
+  cursor.setPosition(int(at));
+  cursor.setPosition(int(at + int64_t(pattern.size())), QTextCursor::KeepAnchor);
+  control_->setTextCursor(cursor);
+  if (control_->document()->blockCount() >= 4) {
+    int line = control_->document()->findBlock(int(at)).blockNumber();
+    int first = control_->verticalScrollBar()->value();
+    control_->verticalScrollBar()->setValue(first + line - first - 3);
+  }
+  return true;
+}
+
+void TPreTextWin::FindCommand() {
+  std::string answer = searchText;
+  if (AskText(5, 6, answer, 257) != kAnswerOk) return;
+  if (answer.empty())
+    ShowErrorMessage(kNothingToDo);
+  else if (!Search(answer, false))
+    ShowErrorMessage(kNotFound);
+  searchText = answer;
+}
+
+void TPreTextWin::FindNextCommand() {
+  if (!Search(searchText, false)) ShowErrorMessage(kNotFound);
+}
+
+void TPreTextWin::MinusGlyphCommand() {
+  std::string answer = "150";
+  if (AskText(3, 4, answer, 10) != kAnswerOk) return;
+  RefreshTextCopy();
+  Status status = ReplaceMinusSigns(textCopy_, answer);
+  if (status != kOk) {
+    ShowErrorMessage(status);
+    return;
+  }
+  ShowText();
+}
+
+void TPreTextWin::SearchHelp() {
+  std::string text = MessageTable(8) + "\r\n" + MessageTable(9) + "\r\n" + MessageTable(10) +
+                     "\r\n" + MessageTable(11);
+  QMessageBox box(QMessageBox::NoIcon, ToQt(MessageTable(12)), ToQt(ToControlLines(text)),
+                  QMessageBox::Ok, this);
+  box.exec();
+}
+
+int TPreTextWin::PrintTo(QPrinter& printer) {
+  RefreshTextCopy();
+  std::string title = FileNamePart(fileName()).substr(0, 31);
+  auto slot = size_t(fontSlot_);
+  return PrintTextout(printer, title, textCopy_, state_.settings.fonts[slot],
+                      state_.settings.pointSizes[slot], state_.print.values[1],
+                      state_.print.values[2]);
+}
+
+bool TPreTextWin::MayClose() {
+  if (!control_->document()->isModified()) return true;
+  state_.changed = true;
+  return AskSaveChanges();
+}
+
+void TPreTextWin::closeEvent(QCloseEvent* event) {
+  // The window system's close button does what "&Fechar" does: text windows live as long as
+  // their owner.
+  event->ignore();
+  Hide();
+}
+
+Status TPreTextWin::ReadDocument() {
+  return ReadTextFile(fileName(), textCopy_);
+}
+
+bool TPreTextWin::WriteDocument() {
+  RefreshTextCopy();
+  return WriteTextFile(fileName(), textCopy_) == kOk;
+}
+
+Status TPreTextWin::OpenDocument() {
+  Status status = ReadDocument();
+  if (status != kOk) return status;
+  ShowText();
+  state_.nameConfirmed = true;
+  return kOk;
+}
+
+void TPreTextWin::SecondFontEntry() {
+  if (ChooseFont(fontSlot_)) ApplyFont();
+}
+
+bool TPreTextWin::CommandEnabled(int id) {
+  switch (id) {
+    case 57:
+      return control_->document()->isModified();
+    case 95:
+    case 96:
+      return control_->textCursor().hasSelection();
+    case 99:
+      return !QApplication::clipboard()->text().isEmpty();
+    case 352:
+      return !searchText.empty();
+    default:
+      return TFontWin::CommandEnabled(id);
+  }
+}
+
+void TPreTextWin::Command(int id) {
+  switch (id) {
+    case 97: {
+      PrintTo(CurrentPrinter());
+      return;
+    }
+    case 93: {
+      QPrintDialog dialog(&CurrentPrinter(), this);
+      dialog.exec();
+      return;
+    }
+    case 95:
+      control_->copy();
+      return;
+    case 96:
+      CutSelection();
+      return;
+    case 99:
+      control_->paste();
+      RefreshTextCopy();
+      return;
+    case 119:
+      control_->selectAll();
+      return;
+    case 353:
+      FindCommand();
+      return;
+    case 352:
+      FindNextCommand();
+      return;
+    case 53:
+      control_->verticalScrollBar()->setValue(0);
+      control_->moveCursor(QTextCursor::Start);
+      restartMark = true;
+      return;
+    case 92:
+      MinusGlyphCommand();
+      return;
+    case 351:
+      SearchHelp();
+      return;
+    default:
+      TFontWin::Command(id);
+  }
+}
+
+TNoteWin::TNoteWin(Host& host, TOAKWin* owner, const std::string& fileName)
+    : TPreTextWin(host, owner, std::string(), fileName, std::string(), 6, "NOTEMENU"),
+      owner_(owner) {}
+
+void TNoteWin::ClearNotes() {
+  PutText(std::string());
+  SetNotesTitle();
+}
+
+void TNoteWin::SetNotesTitle() {
+  std::string name = owner_ ? BaseName(owner_->fileName()) : std::string();
+  setWindowTitle(ToQt(MessageTable(93) + " [" + name + "]"));
+}
+
+void TNoteWin::Hide() {
+  TPreTextWin::Hide();
+  if (owner_) owner_->state().changed = true;
+}
+
+}  // namespace tabulo

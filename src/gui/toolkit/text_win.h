@@ -1,0 +1,94 @@
+#pragma once
+#include <string>
+
+#include "gui/toolkit/font_win.h"
+
+class QPlainTextEdit;
+class QPrinter;
+
+// Text windows: reports, exports, help and notes in one edit control of up to 64000
+// characters, with the commands of "TEXTMENU" (files, printing, clipboard, search, font, minus
+// glyph). The text copy holds the text as the program writes it (CP1252, CR LF line ends).
+namespace tabulo {
+
+class TOAKWin;
+
+class TPreTextWin : public TFontWin {
+  Q_OBJECT
+
+ public:
+  TPreTextWin(Host& host, QWidget* owner, const std::string& title, const std::string& fileName,
+              const std::string& text, int fontSlot, const std::string& menuName = "TEXTMENU");
+
+  QPlainTextEdit* control() const { return control_; }
+  const std::string& textCopy() const { return textCopy_; }
+  int fontSlot() const { return fontSlot_; }
+
+  // Replaces the text (cut at 64000 characters) and shows it.
+  void PutText(const std::string& text);
+  // Refreshes the text copy from the control.
+  void RefreshTextCopy();
+
+  virtual void ApplyFont();
+  // The control shows the text copy, unmodified, scrolled to the top, caret at 0; the next
+  // search tests the caret position itself.
+  virtual void ShowText();
+  virtual void CutSelection();
+  virtual void FindCommand();
+  virtual void FindNextCommand();
+
+  // Searches from the selection start; found: selects the match and scrolls it to the fourth
+  // visible line. Not found: caret at 0, and the next search starts at the beginning.
+  bool Search(const std::string& pattern, bool caseSensitive);
+  // The minus-glyph command (92).
+  void MinusGlyphCommand();
+  // Prints the text on `printer` with the window's margins and font; the number of pages.
+  int PrintTo(QPrinter& printer);
+  // Whether the window may close when the application ends (asks about unsaved changes).
+  virtual bool MayClose();
+
+  Status ReadDocument() override;
+  bool WriteDocument() override;
+  Status OpenDocument() override;
+  void SecondFontEntry() override;
+  bool SettingEditsCount() const override { return false; }
+  bool CommandEnabled(int id) override;
+  void Command(int id) override;
+
+  std::string searchText;
+  bool restartMark = true;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void SearchHelp();
+  void PlaceTextWindow();
+  void LimitControl(int position, int added);
+
+  QPlainTextEdit* control_;
+  std::string textCopy_;
+  int fontSlot_;
+};
+
+// The notes of one document window. It never asks to save (its text is saved with its
+// owner), and hiding it marks the owner changed so the notes get saved.
+class TNoteWin : public TPreTextWin {
+  Q_OBJECT
+
+ public:
+  TNoteWin(Host& host, TOAKWin* owner, const std::string& fileName);
+
+  void SetNotesText(const std::string& text) { PutText(text); }
+  void ClearNotes();
+  // Title: entry 93 + " [" + the owner's file name without folder and extension + "]".
+  void SetNotesTitle();
+
+  bool MayClose() override { return true; }
+  void Hide() override;
+
+ private:
+  TOAKWin* owner_;
+};
+
+}  // namespace tabulo
