@@ -6,6 +6,7 @@
 #include "app/cp1252.h"
 #include "app/toolkit/text_document.h"
 #include "cli/command_line.h"
+#include "core/analysis/echelon.h"
 #include "core/documents/file_io.h"
 #include "core/documents/text_export.h"
 #include "core/numbers/random.h"
@@ -49,6 +50,12 @@ const std::map<std::string, Console::Command>& Console::Commands() {
       {"proref", {&Console::ProRef, "proref AXIS L proj|refl"}},
       {"unimodular", {&Console::Unimodular, "unimodular L N"}},
       {"column", {&Console::Column, "column SRC L K"}},
+      {"solve", {&Console::SolveCommand, "solve M B|zeros X K"}},
+      {"echelon", {&Console::Echelon, "echelon L [steps N]"}},
+      {"echelon-save", {&Console::EchelonSave, "echelon-save L"}},
+      {"ops",
+       {&Console::Ops,
+        "ops load L | ops rows|cols | ops mul I F | ops add I F J | ops swap I J | ops undo"}},
   };
   return table;
 }
@@ -442,6 +449,74 @@ bool Console::Column(const Words& w, std::string& error) {
   int source, letter;
   if (w.size() != 4 || !Letter(w[1], source, error) || !Letter(w[2], letter, error)) return false;
   frame_.CopyColumn(source - 1, letter - 1, w[3]);
+  return true;
+}
+
+}  // namespace tabulo::cli
+
+namespace tabulo::cli {
+
+void Console::PrintDisplay(const MatrixDocument& d) {
+  host_.PrintLine(d.title);
+  std::string text;
+  if (ExportMatrixText(d.matrix(), d.format, text) == kOk) host_.PrintRaw(text);
+  if (d.highlightRow >= 0 && d.highlightColumn >= 0)
+    host_.PrintLine("destaque " + std::to_string(d.highlightRow + 1) + " " +
+                    std::to_string(d.highlightColumn + 1));
+}
+
+bool Console::SolveCommand(const Words& w, std::string& error) {
+  int m, b = 2, x, k;
+  if (w.size() != 5 || !Letter(w[1], m, error) || !Letter(w[3], x, error) ||
+      !Letter(w[4], k, error))
+    return false;
+  bool zeros = w[2] == "zeros";
+  if (!zeros && !Letter(w[2], b, error)) return false;
+  frame_.Solve(m - 1, b - 1, x - 1, k - 1, zeros);
+  return true;
+}
+
+// Without steps the stepper runs to the end ("final").
+bool Console::Echelon(const Words& w, std::string& error) {
+  int letter;
+  if ((w.size() != 2 && w.size() != 4) || !Letter(w[1], letter, error)) return false;
+  int32_t budget = kEchelonToEnd;
+  if (w.size() == 4) {
+    if (w[2] != "steps") return false;
+    budget = ParseInt(w[3]);
+  }
+  // A missing letter leaves the display as it was without a message, as in the dialog.
+  if (frame_.EchelonStep(letter - 1, budget) == kOk) PrintDisplay(frame_.echelonDisplay());
+  return true;
+}
+
+bool Console::EchelonSave(const Words& w, std::string& error) {
+  int letter;
+  if (w.size() != 2 || !Letter(w[1], letter, error)) return false;
+  frame_.SaveEchelonDisplay(letter - 1);
+  return true;
+}
+
+bool Console::Ops(const Words& w, std::string& error) {
+  if (w.size() < 2) return false;
+  const std::string& op = w[1];
+  int letter;
+  if (op == "load" && w.size() == 3 && Letter(w[2], letter, error)) {
+    frame_.LoadOpsDisplay(letter - 1);
+  } else if ((op == "rows" || op == "cols") && w.size() == 2) {
+    opsColumns_ = op == "cols";
+  } else if (op == "mul" && w.size() == 4) {
+    frame_.MultiplyLine(w[2], w[3], opsColumns_);
+  } else if (op == "add" && w.size() == 5) {
+    frame_.AddMultipleOfLine(w[2], w[3], w[4], opsColumns_);
+  } else if (op == "swap" && w.size() == 4) {
+    frame_.SwapLines(w[2], w[3], opsColumns_);
+  } else if (op == "undo" && w.size() == 2) {
+    frame_.UndoOperation();
+  } else {
+    return false;
+  }
+  if (op != "rows" && op != "cols") PrintDisplay(frame_.opsDisplay());
   return true;
 }
 

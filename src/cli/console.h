@@ -63,6 +63,14 @@ class Console {
   bool ProRef(const Words&, std::string&);
   bool Unimodular(const Words&, std::string&);
   bool Column(const Words&, std::string&);
+  bool SolveCommand(const Words&, std::string&);
+  bool Echelon(const Words&, std::string&);
+  bool EchelonSave(const Words&, std::string&);
+  bool Ops(const Words&, std::string&);
+  // Prints a display document: its title, its matrix as the text export makes it, and the
+  // highlighted cell (1-based) when there is one.
+  void PrintDisplay(const MatrixDocument& d);
+  bool opsColumns_ = false;
   // A word "@A" names a letter index (0 for A); -1 for any other word.
   static int LetterRef(const std::string& word);
   bool Seed(const Words&, std::string&);

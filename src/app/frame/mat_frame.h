@@ -6,6 +6,7 @@
 #include "app/frame/workspace.h"
 #include "app/host.h"
 #include "core/analysis/generators.h"
+#include "core/analysis/line_ops.h"
 #include "core/formula/formula_engine.h"
 #include "core/matrix/calc_eval.h"
 
@@ -84,6 +85,26 @@ class MatFrame {
   void RandomUnimodular(const std::string& rows, int letterIndex);
   void CopyColumn(int sourceLetter, int letterIndex, const std::string& column);
 
+  // Solve M X = B (letter indexes 0..25; zeros: B = 0): stores X ("solução") and, for a
+  // non-trivial kernel, its basis under K ("base do núcleo"). Returns the status (shown when
+  // positive).
+  Status Solve(int mLetter, int bLetter, int xLetter, int kLetter, bool zeros);
+
+  // The echelon stepper: reduces a copy of the letter's matrix by `budget` steps into the
+  // echelon display. 108 or 111 come back without a message and leave the display alone.
+  Status EchelonStep(int letterIndex, int32_t budget);
+  // Stores the echelon display's matrix under the letter, labelled "forma escada".
+  void SaveEchelonDisplay(int letterIndex);
+
+  // The row and column operations on the operations display (columns: the "colunas" choice).
+  void LoadOpsDisplay(int letterIndex);
+  void MultiplyLine(const std::string& index, const std::string& factor, bool columns);
+  void SwapLines(const std::string& first, const std::string& second, bool columns);
+  void AddMultipleOfLine(const std::string& source, const std::string& factor,
+                         const std::string& target, bool columns);
+  void UndoOperation();
+  bool CanUndoOperation() const { return !opRecords_.empty(); }
+
   // "Abrir": a matrix file of the active mode, chosen in the open dialog, into a free letter.
   void OpenMatrixCommand();
   // A dropped or named file: ".fma", ".cma" or ".ima" (any case) opens as that kind, anything
@@ -100,6 +121,8 @@ class MatFrame {
 
  private:
   std::unique_ptr<MatrixDocument> NewDocument(MatKind kind, int letter, TMatData matrix);
+  // Records and performs one operation on the operations display, showing a field error.
+  void ApplyOperation(Status fieldStatus, const TLineOp& op);
   // Shows a failed result, or stores a good one of `kind` and sets its notes.
   void StoreGenerated(MatKind kind, int letterIndex, GeneratorResult result);
   // The matrix of letter index 0..25 in the workspace of a kind, or null.
@@ -118,6 +141,7 @@ class MatFrame {
   std::unique_ptr<MatrixDocument> lp_, echelon_, ops_;
   FormulaEngine formula_;
   FileDialogState openDialogs_[3];
+  LineOpList opRecords_;
 };
 
 }  // namespace tabulo
