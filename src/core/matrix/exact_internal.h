@@ -59,6 +59,11 @@ IntRows IdentityRows(int32_t n);
 Status ReduceColumn(Poller* frame, IntRows& w, int32_t rows, IntRows& c, int32_t j, int32_t t,
                     bool& negative, bool& found);
 
+// The determinant and the adjugate (det * w^-1) of the n x n integers w, or singular = true
+// (adj and det then unspecified). kOk, kStopped; may throw std::bad_alloc.
+Status ModularAdjugate(Poller* frame, IntRows& w, int32_t n, IntRows& adj, TBigInt& det,
+                       bool& singular);
+
 // inverse = den * x / scale, normalised, for the n x n integers x; detNum / detDen = d / den^n in
 // lowest terms with a positive detDen.
 Status FinishInverse(Poller* frame, IntRows& x, const TBigInt& scale, const TBigInt& d,

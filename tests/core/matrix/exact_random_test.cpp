@@ -141,6 +141,18 @@ TEST_F(ExactRandom, InverseMatchesTheReferenceAndInverts) {
   }
 }
 
+// Larger orders and entries, where the remaindering needs dozens of primes.
+TEST_F(ExactRandom, LargerInversesMatchTheReference) {
+  for (int trial = 0; trial < 6; ++trial) {
+    const int32_t n = 8 + Below(5);
+    TMatData m = RandomIntMat(gen_, n, n, 1000000, 1000), fast, slow;
+    TBigInt fn, fd, sn, sd;
+    ASSERT_EQ(ExactInverse(nullptr, m, fast, fn, fd), ReferenceInverse(nullptr, m, slow, sn, sd));
+    EXPECT_EQ(BigToString(fn) + "/" + BigToString(fd), BigToString(sn) + "/" + BigToString(sd));
+    EXPECT_EQ(Text(fast), Text(slow));
+  }
+}
+
 TEST_F(ExactRandom, DeterminantIsTheProductOfPivotsOfAPlainElimination) {
   for (int trial = 0; trial < 150; ++trial) {
     const int32_t n = 1 + Below(5);
@@ -214,10 +226,10 @@ TEST_F(ExactRandom, PowersBySquaringEqualRepeatedProducts) {
 
 // A stop anywhere in long work returns kStopped and hands nothing out.
 TEST_F(ExactRandom, StoppedWorkLeavesTheOutputsAlone) {
-  TMatData m = RandomIntMat(gen_, 5, 5, 99999999), b = RandomIntMat(gen_, 5, 1, 9999);
+  TMatData m = RandomIntMat(gen_, 8, 8, 99999999), b = RandomIntMat(gen_, 8, 1, 9999);
   m.denom() = Big(7);
   const TMatData marker = test::IntMat(1, 1, {42});
-  for (int polls : {1, 2, 5, 20, 100}) {
+  for (int polls : {1, 2, 5, 20, 60}) {
     SCOPED_TRACE(polls);
     TMatData out = marker, k = marker;
     TBigInt dn = Big(42), dd = Big(42);
@@ -232,7 +244,7 @@ TEST_F(ExactRandom, StoppedWorkLeavesTheOutputsAlone) {
     EXPECT_EQ(Text(out) + Text(k), "42 / 142 / 1");
     EXPECT_EQ(rank, -1);
     if (polls > 20) continue;  // a sum polls only a few dozen times
-    ASSERT_EQ(ExactSum(&q, out, m, test::IntMat(5, 5, {}, 3)), kStopped);
+    ASSERT_EQ(ExactSum(&q, out, m, test::IntMat(8, 8, {}, 3)), kStopped);
     EXPECT_EQ(Text(out), "42 / 1");
   }
 }

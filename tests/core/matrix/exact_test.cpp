@@ -143,6 +143,11 @@ std::vector<InverseCase> InverseCases() {
       {"diagonal", IntMat(2, 2, {2, 0, 0, 4}), kOk, "2 0 0 1 / 4", "8/1"},
       {"negative denominator", IntMat(1, 1, {3}, -2), kOk, "-2 / 3", "-3/2"},
       {"zero column", IntMat(3, 3, {1, 0, 2, 3, 0, 4, 5, 0, 6}), kDivisionByZero, "", "0/1"},
+      // Determinants divisible by the largest word-sized primes (2^31 - 1, 2^31 - 19).
+      {"divisible determinant", IntMat(2, 2, {2147483647, 0, 0, 2147483629}), kOk,
+       "2147483629 0 0 2147483647 / 4611685975477714963", "4611685975477714963/1"},
+      {"large singular", IntMat(2, 2, {2147483647, 2147483629, 2147483647, 2147483629}),
+       kDivisionByZero, "", "0/1"},
   };
 }
 
