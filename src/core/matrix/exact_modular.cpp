@@ -113,16 +113,20 @@ double MinorBoundBits(IntRows& w, int32_t n) {
 }
 
 // Inverts the n x n matrix a modulo p in place (Gauss-Jordan with row exchanges, undone on the
-// columns at the end) and returns the determinant modulo p; 0 when a is singular modulo p.
-u32 InvertModP(std::vector<u32>& a, int32_t n, u64 p) {
+// columns at the end) and sets det to the determinant modulo p; 0 when a is singular modulo p.
+// False when the poller said stop.
+bool InvertModP(Poller* frame, std::vector<u32>& a, int32_t n, u64 p, u64& det) {
   const Modulus mod(p);
   std::vector<int32_t> swapped(static_cast<size_t>(n));
-  u64 det = 1;
+  det = 1;
   auto at = [&](int32_t i, int32_t j) -> u32& { return a[size_t(i) * n + j]; };
   for (int32_t k = 0; k < n; ++k) {
     int32_t r = k;
     while (r < n && at(r, k) == 0) ++r;
-    if (r == n) return 0;
+    if (r == n) {
+      det = 0;
+      return true;
+    }
     swapped[k] = r;
     if (r != k) {
       std::swap_ranges(&at(r, 0), &at(r, 0) + n, &at(k, 0));
@@ -139,12 +143,13 @@ u32 InvertModP(std::vector<u32>& a, int32_t n, u64 p) {
       const u64 minus = p - f;
       for (int32_t j = 0; j < n; ++j) at(i, j) = u32(mod.Reduce(at(i, j) + minus * at(k, j)));
     }
+    if (PollStop(frame, int64_t(n) * n)) return false;
   }
   for (int32_t k = n - 1; k >= 0; --k) {
     if (swapped[k] == k) continue;
     for (int32_t i = 0; i < n; ++i) std::swap(at(i, k), at(i, swapped[k]));
   }
-  return u32(det);
+  return true;
 }
 
 // Rebuilds integers from their residues modulo the given primes (Garner), in the symmetric
@@ -165,7 +170,8 @@ class Remainders {
   // Turns residues[i * stride + e], the values e < count modulo prime i, into their mixed-radix
   // digits in place: value = d0 + p0 (d1 + p1 (d2 + ...)). The entries are independent, so the
   // innermost loop runs across them.
-  void ToDigits(u32* residues, size_t stride, size_t count) const {
+  // False when the poller said stop.
+  bool ToDigits(Poller* frame, u32* residues, size_t stride, size_t count) const {
     std::vector<u64> t(count);
     for (size_t i = 0; i < primes_.size(); ++i) {
       const Modulus& mod = mods_[i];
@@ -179,7 +185,9 @@ class Remainders {
       for (size_t e = 0; e < count; ++e) {
         r[e] = u32(mod.Reduce(mod.Reduce(r[e] + mod.p() - t[e]) * coef_[i]));
       }
+      if (PollStop(frame, int64_t(i + 1) * int64_t(count))) return false;
     }
+    return true;
   }
 
   // out = the value whose mixed-radix digits are digits[i * stride], in the symmetric range.
@@ -265,8 +273,8 @@ Status ModularAdjugate(Poller* frame, IntRows& w, int32_t n, IntRows& adj, TBigI
   for (size_t i = 0; double(used.size()) * kBitsPerPrime < need; ++i) {
     const u32 p = PrimeAt(i);
     for (size_t e = 0; e < count; ++e) work[e] = Residue(w.cells[e], p);
-    const u64 d = InvertModP(work, n, p);
-    if (PollStop(frame, int64_t(count) * n)) return kStopped;
+    u64 d = 0;
+    if (!InvertModP(frame, work, n, p, d)) return kStopped;
     if (d == 0) {
       // A determinant divisible by distinct primes whose product passes its bound is zero.
       zeroBits += kBitsPerPrime;
@@ -281,8 +289,7 @@ Status ModularAdjugate(Poller* frame, IntRows& w, int32_t n, IntRows& adj, TBigI
   }
   const size_t m = used.size();
   Remainders crt(std::move(used));
-  crt.ToDigits(residues.data(), count + 1, count + 1);
-  if (PollStop(frame, int64_t(m) * int64_t(m) * int64_t(count))) return kStopped;
+  if (!crt.ToDigits(frame, residues.data(), count + 1, count + 1)) return kStopped;
   adj.cols = n;
   adj.cells.resize(count);
   for (size_t e = 0; e <= count; ++e) {
