@@ -69,16 +69,22 @@ Status BuildTableau(LpTableau& out, const TMatData& f, const TMatData& b, const 
 }
 
 int32_t ChooseEntering(LpTableau& tab) {
-  const int32_t m = tab.m;
+  const int32_t m = tab.m, last = tab.rhs();
+  // Row by row, so the tableau is read in memory order; each column still subtracts its terms
+  // in row order.
+  Real* reduced = &tab.at(m + 1, 0);
+  for (int32_t j = 0; j < last; ++j) reduced[j] = tab.at(m, j);
+  for (int32_t i = 0; i < m; ++i) {
+    const Real cost = tab.at(m, tab.basicOfRow[i]);
+    const Real* row = &tab.at(i, 0);
+    for (int32_t j = 0; j < last; ++j) reduced[j] -= cost * row[j];
+  }
   int32_t best = -1;
   Real bestCost = ReportTol;
-  for (int32_t j = 0; j < tab.rhs(); ++j) {
-    Real reduced = tab.at(m, j);
-    for (int32_t i = 0; i < m; ++i) reduced -= tab.at(m, tab.basicOfRow[i]) * tab.at(i, j);
-    tab.at(m + 1, j) = reduced;
-    tab.zeroReduced[j] = Abs(reduced) < ReportTol && tab.rowOfColumn[j] < 0;
-    if (reduced > bestCost) {
-      bestCost = reduced;
+  for (int32_t j = 0; j < last; ++j) {
+    tab.zeroReduced[j] = Abs(reduced[j]) < ReportTol && tab.rowOfColumn[j] < 0;
+    if (reduced[j] > bestCost) {
+      bestCost = reduced[j];
       best = j;
     }
   }
