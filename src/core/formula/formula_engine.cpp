@@ -39,8 +39,8 @@ void FormulaEngine::Reserve(size_t nodes) {
   walkStack_.reserve(nodes + 1);
 }
 
-// Stages 1 to 18. Every node is allocated before the tree is built and the walk stacks are
-// reserved, so only the first stages can run out of memory, and they own nothing yet.
+// Everything up to the trials. Every node is allocated before the tree is built and the walk stacks
+// are reserved, so only the first stages can run out of memory, and they own nothing yet.
 Status FormulaEngine::BuildTree(std::string_view text, FmlaNode*& root) {
   std::string work;
   if (Status st = RewriteFormulaText(text, keywords_, classes_, complex_, work)) return st;

@@ -39,7 +39,8 @@ class FormulaEngine {
   // Releases node and everything under it; Root() becomes null when it was the root.
   void FreeFormulaTree(FmlaNode* node);
 
-  // True in complex mode. Entering complex mode sets I to the imaginary unit.
+  // True for complex mode, false for real and integer mode. Entering complex mode sets I to
+  // the imaginary unit; leaving it keeps I.
   void SetComplexMode(bool complex);
   bool ComplexMode() const { return complex_; }
 
@@ -50,7 +51,8 @@ class FormulaEngine {
 
   // Trial evaluations at random X, Y, Z, then the rewrite that folds constants and removes
   // neutral operations; leaves the variables as it found them. root may be replaced. Never
-  // fails; a formula whose trials all fail stays as built.
+  // fails: a formula whose trials all fail stays as built, and so does one whose trials the
+  // poller stopped (Stopped() is then true).
   void ProbeAndSimplify(FmlaNode*& root, Poller* poller = nullptr);
 
  private:

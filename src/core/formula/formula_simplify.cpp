@@ -103,6 +103,7 @@ bool KeepsSubtree(const FmlaNode* n) {
 
 void FormulaEngine::ProbeAndSimplify(FmlaNode*& root, Poller* poller) {
   flatRoot_ = nullptr;
+  stopped_ = false;
   if (!root) return;
   const auto saved = vars_;
   // The trials see I as the imaginary unit it is about to become, so that what they fold

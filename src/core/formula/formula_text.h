@@ -11,13 +11,14 @@
 // infix form, and unary minus gets its own code.
 namespace tabulo {
 
-// Stages 1 to 8. out receives the rewritten text. Statuses: kOk, kNothingToDo (empty text),
-// kMatrixNotFound (unbalanced brackets), kNotUnderstood (a JOIN code typed, or a malformed SUM
-// or PROD call).
+// The text stages, in order: empty text, working copy, brackets, JOIN screen, superscript
+// two, keywords, SUM and PROD, unary minus. out receives the rewritten text. Statuses: kOk,
+// kNothingToDo (empty text), kMatrixNotFound (unbalanced brackets), kNotUnderstood (a JOIN code
+// typed, or a malformed SUM or PROD call).
 Status RewriteFormulaText(std::string_view text, const FmlaKeywordTable& keywords,
                           const FmlaClasses& classes, bool complex, std::string& out);
 
-// Stage 6: words become keyword codes or products of shorter words and single letters.
+// The keyword stage: words become keyword codes or products of shorter words and single letters.
 std::string ReplaceKeywords(const std::string& text, const FmlaKeywordTable& keywords,
                             const FmlaClasses& classes, bool complex);
 
@@ -25,7 +26,7 @@ std::string ReplaceKeywords(const std::string& text, const FmlaKeywordTable& key
 // right after the function's name.
 bool HasSecondArgument(std::string_view rest);
 
-// Stage 7 for one code (SUM or PROD): f(body,v,from,to) becomes ((body 220 v) f (from 221 to)).
+// The SUM and PROD stage for one code: f(body,v,from,to) becomes ((body 220 v) f (from 221 to)).
 // kOk or kNotUnderstood.
 Status RewriteSums(std::string& text, FmlaCode code);
 

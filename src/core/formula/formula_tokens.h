@@ -9,19 +9,20 @@
 // token list until it is a checked sequence of operands and operators ready for the tree.
 namespace tabulo {
 
-// Stages 9 to 14 on the text of RewriteFormulaText. Statuses: kOk, kNothingToDo (nothing left),
+// Tokens of the text of RewriteFormulaText, then, in order: operands, factorials, commas and
+// the syntax check. Statuses: kOk, kNothingToDo (nothing left),
 // kNotUnderstood (a byte no formula holds, a leading "!", a misplaced comma),
 // kCannotCompute (three or more arguments to a two-argument function), kInconsistent (syntax).
 Status TokenizeFormula(const std::string& text, const FmlaClasses& classes,
                        std::vector<FmlaToken>& out);
 
-// Stages 10 and 11: named constants and runs of digits and points become operands.
+// Named constants and runs of digits and points become operands.
 std::vector<FmlaToken> ReadOperands(const std::vector<FmlaToken>& in);
-// Stage 12: x! becomes FACT(x), (...)! becomes FACT(...). kOk or kNotUnderstood.
+// x! becomes FACT(x), (...)! becomes FACT(...). kOk or kNotUnderstood.
 Status RewriteFactorials(std::vector<FmlaToken>& tokens);
-// Stage 13: f(a,b,c) becomes (a f b f c). kOk, kNotUnderstood or kCannotCompute.
+// f(a,b,c) becomes (a f b f c). kOk, kNotUnderstood or kCannotCompute.
 Status RewriteCommas(std::vector<FmlaToken>& tokens, const FmlaClasses& classes);
-// Stage 14: inserts the implied products and checks every token against its neighbours.
+// Inserts the implied products and checks every token against its neighbours.
 // kOk or kInconsistent.
 Status CheckSyntax(std::vector<FmlaToken>& tokens, const FmlaClasses& classes);
 

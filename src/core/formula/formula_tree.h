@@ -34,13 +34,14 @@ class NodeSupply {
 // more per logarithm to a base.
 size_t NodesNeeded(const std::vector<FmlaToken>& tokens);
 
-// Stage 15: the tree by precedence passes over bracket groups, innermost first. kOk with root
+// The tree by precedence passes over bracket groups, innermost first. kOk with root
 // set, or kInconsistent (a list the syntax check let through but that does not reduce).
 Status BuildFormulaTree(const std::vector<FmlaToken>& tokens, const FmlaClasses& classes,
                         NodeSupply& supply, FmlaNode*& root);
 
-// Stages 16 to 18: unary minus, the ITER and SUM index checks, the JOIN and logarithm
-// rewrites. kOk or kOutOfRange; root may change. stack must hold the tree's node count.
+// The tree rewrites, in order: unary minus, the ITER count and SUM index checks, the JOIN
+// and logarithm rewrites. kOk or kOutOfRange; root may change. stack must hold the tree's node
+// count.
 Status RewriteFormulaTree(FmlaNode*& root, NodeSupply& supply, std::vector<WalkFrame>& stack);
 
 }  // namespace tabulo

@@ -234,6 +234,46 @@ TEST(EvaluateComplex, XAndYReadThePartsOfZ) {
   EXPECT_EQ(RunFormula(e, "x").value.re, 100);
 }
 
+// ITER writes the slot of X, which the letter X does not read in complex mode.
+TEST(EvaluateComplex, IterWritesTheSlotOfX) {
+  FormulaEngine e;
+  e.SetComplexMode(true);
+  e.Variable('Z') = {8, 0};
+  e.Variable('X') = {1, 0};
+  auto r = RunFormula(e, "iter(3,x/2)");
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.value.re, 4);
+  EXPECT_EQ(e.Variable('X').re, 1);
+}
+
+TEST(EvaluateReal, RandomDrawsAnewInsideTheBound) {
+  FormulaEngine e;
+  ASSERT_EQ(e.ParseFormula("rand(2)"), kOk);
+  long double first = 0;
+  bool varied = false;
+  for (int k = 0; k < 1000; ++k) {
+    ASSERT_TRUE(e.EvaluateNode(e.Root()));
+    long double v = e.Root()->value.re;
+    ASSERT_GT(v, -2);
+    ASSERT_LT(v, 2);
+    if (k == 0) first = v;
+    varied = varied || v != first;
+  }
+  EXPECT_TRUE(varied);
+  e.FreeFormulaTree(e.Root());
+}
+
+// Real mode divides by the real part alone; a divisor that is purely imaginary escapes the
+// range tests and must still come back.
+TEST(EvaluateReal, EscapingValuesComeBack) {
+  FormulaEngine e;
+  EXPECT_FALSE(RunFormula(e, "1/(cis(pi/2)-cos(pi/2))").ok);
+  auto r = RunFormula(e, "0/(cis(pi/2)-cos(pi/2))");
+  EXPECT_EQ(r.status, kOk);
+  r = RunFormula(e, "sqrt(pinf*pinf*pinf*pinf)");
+  EXPECT_EQ(r.status, kOk);
+}
+
 TEST(EvaluateComplex, EnteringComplexModeSetsI) {
   FormulaEngine e;
   e.Variable('I') = {5, 0};

@@ -72,7 +72,7 @@ TEST(ParseFormula, StatusOfEachFault) {
   }
 }
 
-// Stage 6 on its own: which words are keywords and how the rest is split.
+// The keyword stage on its own: which words are keywords and how the rest is split.
 TEST(ReplaceKeywords, SplitsWordsIntoProductsAndKeywords) {
   struct Case {
     const char* text;
