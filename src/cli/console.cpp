@@ -51,6 +51,9 @@ const std::map<std::string, Console::Command>& Console::Commands() {
       {"unimodular", {&Console::Unimodular, "unimodular L N"}},
       {"column", {&Console::Column, "column SRC L K"}},
       {"solve", {&Console::SolveCommand, "solve M B|zeros X K"}},
+      {"report", {&Console::Report, "report L"}},
+      {"lp", {&Console::Lp, "lp max|min F B C [steps N]"}},
+      {"lp-save", {&Console::LpSave, "lp-save L"}},
       {"echelon", {&Console::Echelon, "echelon L [steps N]"}},
       {"echelon-save", {&Console::EchelonSave, "echelon-save L"}},
       {"ops",
@@ -517,6 +520,46 @@ bool Console::Ops(const Words& w, std::string& error) {
     return false;
   }
   if (op != "rows" && op != "cols") PrintDisplay(frame_.opsDisplay());
+  return true;
+}
+
+}  // namespace tabulo::cli
+
+namespace tabulo::cli {
+
+bool Console::Report(const Words& w, std::string& error) {
+  int letter;
+  if (w.size() != 2 || !Letter(w[1], letter, error)) return false;
+  MatrixDocument* d = frame_.workspace().At(frame_.activeKind(), letter);
+  if (!d) return true;  // the report of an empty letter does nothing
+  d->exportWindow.text.clear();
+  frame_.MatrixReport(letter - 1);
+  host_.PrintRaw(d->exportWindow.text);
+  if (!d->exportWindow.text.empty() && d->exportWindow.text.back() != '\n') host_.PrintLine("");
+  return true;
+}
+
+bool Console::Lp(const Words& w, std::string& error) {
+  int f, b, c;
+  if ((w.size() != 5 && w.size() != 7) || !Letter(w[2], f, error) || !Letter(w[3], b, error) ||
+      !Letter(w[4], c, error))
+    return false;
+  int sense = IndexOf(w[1], {"max", "min"});
+  if (sense < 0) return false;
+  int64_t budget = 2147483646;
+  if (w.size() == 7) {
+    if (w[5] != "steps") return false;
+    budget = ParseInt(w[6]);
+  }
+  int code = frame_.LinearProgram(f - 1, b - 1, c - 1, budget, sense == 0);
+  if (code <= 0) PrintDisplay(frame_.lpDisplay());
+  return true;
+}
+
+bool Console::LpSave(const Words& w, std::string& error) {
+  int letter;
+  if (w.size() != 2 || !Letter(w[1], letter, error)) return false;
+  frame_.SaveLPDisplay(letter - 1);
   return true;
 }
 

@@ -67,6 +67,9 @@ class Console {
   bool Echelon(const Words&, std::string&);
   bool EchelonSave(const Words&, std::string&);
   bool Ops(const Words&, std::string&);
+  bool Report(const Words&, std::string&);
+  bool Lp(const Words&, std::string&);
+  bool LpSave(const Words&, std::string&);
   // Prints a display document: its title, its matrix as the text export makes it, and the
   // highlighted cell (1-based) when there is one.
   void PrintDisplay(const MatrixDocument& d);

@@ -90,6 +90,16 @@ class MatFrame {
   // positive).
   Status Solve(int mLetter, int bLetter, int xLetter, int kLetter, bool zeros);
 
+  // The one-matrix report of letter index 0..25 of the active mode into that document's text
+  // window; nothing when the letter is empty.
+  void MatrixReport(int letterIndex);
+
+  // Linear programming on the real letters F, B (constraints) and C (right-hand sides) with a
+  // step budget: -1 when the run ended, 0 when the budget ran out, or the error shown.
+  int LinearProgram(int fLetter, int bLetter, int cLetter, int64_t budget, bool maximise);
+  // Stores the linear-programming display's matrix under the letter ("dados de prog linear").
+  void SaveLPDisplay(int letterIndex);
+
   // The echelon stepper: reduces a copy of the letter's matrix by `budget` steps into the
   // echelon display. 108 or 111 come back without a message and leave the display alone.
   Status EchelonStep(int letterIndex, int32_t budget);
