@@ -107,14 +107,24 @@ void RealProduct(TMatData& r, const TMatData& a, const TMatData& b) {
   }
 }
 
+// Complex product with b transposed, each entry's sum held in registers; the terms are formed
+// and added exactly as CplxAdd(sum, CplxMul(a(i, t), b(t, j))) would, t = 0, 1, ...
 void ComplexProduct(TMatData& r, const TMatData& a, const TMatData& b) {
   const size_t rows = size_t(a.rows), inner = size_t(a.cols), cols = size_t(b.cols);
+  std::vector<TCplx> bt(inner * cols);
+  for (size_t t = 0; t < inner; ++t) {
+    for (size_t j = 0; j < cols; ++j) bt[j * inner + t] = b.entries[t * cols + j];
+  }
   for (size_t i = 0; i < rows; ++i) {
-    TCplx* out = &r.entries[i * cols];
-    for (size_t t = 0; t < inner; ++t) {
-      const TCplx x = a.entries[i * inner + t];
-      const TCplx* brow = &b.entries[t * cols];
-      for (size_t j = 0; j < cols; ++j) out[j] = CplxAdd(out[j], CplxMul(x, brow[j]));
+    const TCplx* x = &a.entries[i * inner];
+    for (size_t j = 0; j < cols; ++j) {
+      const TCplx* y = &bt[j * inner];
+      Real re = 0, im = 0;
+      for (size_t t = 0; t < inner; ++t) {
+        re += x[t].re * y[t].re - x[t].im * y[t].im;
+        im += x[t].im * y[t].re + x[t].re * y[t].im;
+      }
+      r.entries[i * cols + j] = {re, im};
     }
   }
 }
