@@ -1,6 +1,7 @@
 #include "gui/toolkit/dialog_builder.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "gui/toolkit/font_convert.h"
 #include "gui/toolkit/qt_text.h"
 
 namespace tabulo {
@@ -70,6 +72,7 @@ DialogUnits::DialogUnits(const QFont& font) {
 }
 
 QFont TemplateFont(const DialogTemplate& t) {
+  InstallFontSubstitutes();
   QFont font(ToQt(t.fontFace));
   font.setStyleHint(QFont::SansSerif);
   font.setPointSize(t.fontPoints > 0 ? t.fontPoints : 8);
@@ -86,9 +89,47 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& t) {
     w->setGeometry(units.X(c.x), units.Y(c.y), units.X(c.width), units.Y(c.height));
     if (c.hidden) w->hide();
   }
+  for (const std::vector<QRadioButton*>& group : RadioGroups(dialog, t)) {
+    auto* buttons = new QButtonGroup(&dialog);
+    for (QRadioButton* radio : group) {
+      radio->setAutoExclusive(false);
+      buttons->addButton(radio);
+    }
+  }
   dialog.setFixedSize(units.X(t.width), units.Y(t.height));
   dialog.setWindowTitle(ToQt(t.caption));
   if (t.borderless) dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+}
+
+std::vector<std::vector<QRadioButton*>> RadioGroups(const QDialog& dialog,
+                                                    const DialogTemplate& t) {
+  auto inside = [](const ControlTemplate& c, const ControlTemplate& box) {
+    return c.x >= box.x && c.y >= box.y && c.x + c.width <= box.x + box.width &&
+           c.y + c.height <= box.y + box.height;
+  };
+  std::vector<std::vector<QRadioButton*>> groups;
+  std::vector<QRadioButton*> loose;
+  for (const ControlTemplate& box : t.controls)
+    if (box.kind == ControlKind::kGroup) groups.emplace_back();
+  for (const ControlTemplate& c : t.controls) {
+    if (c.kind != ControlKind::kRadio) continue;
+    auto* radio = Control<QRadioButton>(&dialog, c.id);
+    if (!radio) continue;
+    size_t g = 0;
+    bool placed = false;
+    for (const ControlTemplate& box : t.controls) {
+      if (box.kind != ControlKind::kGroup) continue;
+      if (!placed && inside(c, box)) {
+        groups[g].push_back(radio);
+        placed = true;
+      }
+      ++g;
+    }
+    if (!placed) loose.push_back(radio);
+  }
+  std::erase_if(groups, [](const auto& group) { return group.empty(); });
+  if (!loose.empty()) groups.push_back(loose);
+  return groups;
 }
 
 QWidget* ControlById(const QWidget* parent, int id) {

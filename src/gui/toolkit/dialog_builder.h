@@ -2,11 +2,13 @@
 #include <QDialog>
 #include <QFont>
 #include <QString>
+#include <vector>
 
 #include "app/toolkit/dialog_template.h"
 
 class QLineEdit;
 class QAbstractButton;
+class QRadioButton;
 
 // Turns a dialog template into widgets. Dialog units are measured from the dialog's font: a
 // horizontal unit is a quarter of the average character width, a vertical one an eighth of
@@ -25,6 +27,10 @@ QFont TemplateFont(const DialogTemplate& t);
 
 // Creates the controls of `t` as children of `dialog`, sizes it and sets its caption.
 void BuildDialog(QDialog& dialog, const DialogTemplate& t);
+
+// The radio buttons of the dialog in groups: those inside each group box of the template, in
+// template order, then the ones outside every box as one more group. Each group is exclusive.
+std::vector<std::vector<QRadioButton*>> RadioGroups(const QDialog& dialog, const DialogTemplate& t);
 
 // The child control with id `id`, or null.
 QWidget* ControlById(const QWidget* parent, int id);

@@ -35,7 +35,18 @@ int Weight(int32_t w) {
 
 }  // namespace
 
+void InstallFontSubstitutes() {
+  static const bool done = [] {
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Courier New", "Liberation Mono");
+    QFont::insertSubstitution("Times", "Liberation Serif");
+    return true;
+  }();
+  (void)done;
+}
+
 QFont FontFromRecord(const LogFontRecord& record, int points) {
+  InstallFontSubstitutes();
   QFont font(ToQt(FaceName(record)));
   font.setStyleHint(HintOfFamily(record.pitchAndFamily));
   if (points > 0)

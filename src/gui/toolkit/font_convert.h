@@ -8,6 +8,10 @@
 // font, so a record read from a file is written back unchanged.
 namespace tabulo {
 
+// Points the Windows face names of the resources and files at their metric-compatible
+// Liberation faces where fontconfig would pick something else; runs once.
+void InstallFontSubstitutes();
+
 // The Qt font of a record at `points` (the slot's point size; the record's height when 0).
 QFont FontFromRecord(const LogFontRecord& record, int points);
 

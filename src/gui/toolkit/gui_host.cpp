@@ -6,10 +6,13 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QWidget>
 
 #include "app/message_table.h"
+#include "app/toolkit/dialog_template.h"
 #include "app/toolkit/menu_resource.h"
+#include "gui/toolkit/dialog_builder.h"
 #include "gui/toolkit/dialogs.h"
 #include "gui/toolkit/qt_text.h"
 
@@ -75,6 +78,24 @@ int GuiHost::AskFields(const std::string& templateName, const std::string& title
   dialog.SetPrompts(prompts);
   int result = dialog.Run();
   if (result == kAnswerOk) fields = copy;
+  return result;
+}
+
+int GuiHost::AskChoices(const std::string& templateName, const std::string& title,
+                        std::vector<int>& choices) {
+  TDlg dialog(window_, templateName);
+  const DialogTemplate* t = FindDialogTemplate(templateName);
+  if (!t) return -1;
+  if (!title.empty()) dialog.setWindowTitle(ToQt(title));
+  auto groups = RadioGroups(dialog, *t);
+  for (size_t g = 0; g < groups.size() && g < choices.size(); ++g)
+    if (choices[g] >= 0 && size_t(choices[g]) < groups[g].size())
+      groups[g][size_t(choices[g])]->setChecked(true);
+  int result = dialog.Run();
+  if (result != kAnswerOk) return result;
+  for (size_t g = 0; g < groups.size() && g < choices.size(); ++g)
+    for (size_t i = 0; i < groups[g].size(); ++i)
+      if (groups[g][i]->isChecked()) choices[g] = int(i);
   return result;
 }
 

@@ -27,6 +27,10 @@ class GuiHost : public QObject, public Host {
   int AskFields(const std::string& templateName, const std::string& title,
                 const std::vector<std::string>& prompts, std::vector<std::string>& fields,
                 int maxLength) override;
+  // Each group's choice is the index of its checked radio button (groups as RadioGroups gives
+  // them).
+  int AskChoices(const std::string& templateName, const std::string& title,
+                 std::vector<int>& choices) override;
   bool ChooseOpenFile(FileDialogState& state, std::string& path) override;
   bool ChooseSaveFile(FileDialogState& state, std::string& path) override;
   bool ReadClipboardText(std::string& text) override;

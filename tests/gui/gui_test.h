@@ -1,0 +1,47 @@
+#pragma once
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+// What the GUI tests share: one application on the offscreen platform, pictures for a
+// reviewer, and driving modal dialogs from a timer.
+namespace tabulo::test {
+
+inline QApplication& App() {
+  static int argc = 1;
+  static char name[] = "tabulo-gui-test";
+  static char* argv[] = {name, nullptr};
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+// Saves a picture of the widget as NAME.png in the folder TABULO_PICTURES names (else the
+// working folder).
+inline void SavePicture(QWidget& widget, const std::string& name) {
+  QString folder = qEnvironmentVariable("TABULO_PICTURES", ".");
+  widget.grab().save(folder + "/" + QString::fromStdString(name) + ".png");
+}
+
+// Runs `act` on the modal widget as soon as one is open (for dialogs run with exec()).
+inline void WhenModal(std::function<void(QWidget&)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    timer->stop();
+    timer->deleteLater();
+    act(*modal);
+  });
+  timer->start();
+}
+
+// Processes pending events for a moment.
+inline void Settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+}  // namespace tabulo::test
