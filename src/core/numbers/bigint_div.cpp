@@ -153,16 +153,14 @@ Status BigDivMod(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& quo
       remainder.SetSmall(0);
       return kOk;
     }
-    TBigInt q, r;
-    if (!DivModAbs(frame, x, y, &q, r)) {
+    // DivModAbs reads x and y before it writes a result, so the results may be x or y.
+    if (!DivModAbs(frame, x, y, &quotient, remainder)) {
       quotient.SetSmall(0);
       remainder.SetSmall(0);
       return kStopped;
     }
-    q.set_negative(qNegative && !BigIsZero(q));
-    r.set_negative(xNegative && !BigIsZero(r));
-    quotient = std::move(q);
-    remainder = std::move(r);
+    quotient.set_negative(qNegative && !BigIsZero(quotient));
+    remainder.set_negative(xNegative && !BigIsZero(remainder));
     return kOk;
   } catch (const std::bad_alloc&) {
     quotient.SetSmall(0);

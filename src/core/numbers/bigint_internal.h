@@ -22,7 +22,8 @@ void AssignAbs(TBigInt& out, const TBigInt& x);
 bool MulAbs(Poller* frame, TBigInt& out, const TBigInt& x, const TBigInt& y);
 
 // quotient = abs(x) div abs(y), remainder = abs(x) mod abs(y), with abs(x) >= abs(y) > 0 and y not
-// a unit; quotient may be null. Neither output may be x or y. False when the poller said stop.
+// a unit; quotient may be null. The outputs are written only after x and y were read, so they may
+// be x or y. False when the poller said stop.
 bool DivModAbs(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt* quotient,
                TBigInt& remainder);
 

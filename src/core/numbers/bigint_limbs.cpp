@@ -36,19 +36,30 @@ int CompareLimbs(const Limb* a, const Limb* b, int32_t n) {
   return 0;
 }
 
+// The loops below keep carries and borrows in arithmetic rather than branches: they depend on
+// the data and would mispredict half the time.
+namespace {
+
+inline Limb AddStep(Limb a, Limb b, Limb& carry) {
+  Limb s = a + b + carry;
+  carry = s >= kLimbBase;
+  return s - carry * kLimbBase;
+}
+
+inline Limb SubStep(Limb a, Limb b, Limb& borrow) {
+  Limb t = a + kLimbBase - b - borrow;  // in [0, 2 * kLimbBase)
+  Limb keep = t >= kLimbBase;
+  borrow = 1 - keep;
+  return t - keep * kLimbBase;
+}
+
+}  // namespace
+
 Limb AddLimbs(Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb) {
   Limb carry = 0;
   int32_t i = 0;
-  for (; i < nb; ++i) {
-    Limb s = a[i] + b[i] + carry;
-    carry = s >= kLimbBase;
-    r[i] = carry ? s - kLimbBase : s;
-  }
-  for (; i < na; ++i) {
-    Limb s = a[i] + carry;
-    carry = s >= kLimbBase;
-    r[i] = carry ? s - kLimbBase : s;
-  }
+  for (; i < nb; ++i) r[i] = AddStep(a[i], b[i], carry);
+  for (; i < na; ++i) r[i] = AddStep(a[i], 0, carry);
   r[na] = carry;
   return carry;
 }
@@ -56,30 +67,15 @@ Limb AddLimbs(Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb) {
 void SubLimbsInPlace(Limb* a, int32_t na, const Limb* b, int32_t nb) {
   Limb borrow = 0;
   int32_t i = 0;
-  for (; i < nb; ++i) {
-    Limb s = b[i] + borrow;
-    borrow = a[i] < s;
-    a[i] = borrow ? a[i] + kLimbBase - s : a[i] - s;
-  }
-  for (; borrow && i < na; ++i) {
-    borrow = a[i] == 0;
-    a[i] = borrow ? kLimbBase - 1 : a[i] - 1;
-  }
+  for (; i < nb; ++i) a[i] = SubStep(a[i], b[i], borrow);
+  for (; borrow && i < na; ++i) a[i] = SubStep(a[i], 0, borrow);
 }
 
 void AddLimbsInPlace(Limb* a, int32_t na, const Limb* b, int32_t nb) {
   Limb carry = 0;
   int32_t i = 0;
-  for (; i < nb; ++i) {
-    Limb s = a[i] + b[i] + carry;
-    carry = s >= kLimbBase;
-    a[i] = carry ? s - kLimbBase : s;
-  }
-  for (; carry && i < na; ++i) {
-    Limb s = a[i] + 1;
-    carry = s == kLimbBase;
-    a[i] = carry ? 0 : s;
-  }
+  for (; i < nb; ++i) a[i] = AddStep(a[i], b[i], carry);
+  for (; carry && i < na; ++i) a[i] = AddStep(a[i], 0, carry);
 }
 
 }  // namespace tabulo::bigint_detail

@@ -12,7 +12,7 @@ namespace tabulo::bigint_detail {
 using Limb = uint32_t;
 constexpr Limb kLimbBase = 100000000;
 // Below this many limbs in the shorter factor the schoolbook product is faster than splitting.
-constexpr int32_t kKaratsubaLimbs = 32;
+constexpr int32_t kKaratsubaLimbs = 128;
 
 // A scratch array that lives on the stack while it is small.
 template <class T, size_t kInline = 64>
@@ -58,7 +58,7 @@ bool MulLimbs(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb* b, 
 
 // Divisors of at least this many limbs (with quotients of at least half as many) are divided
 // recursively, so that the bulk of the work is done by the fast products.
-constexpr int32_t kRecursiveDivisionLimbs = 48;
+constexpr int32_t kRecursiveDivisionLimbs = 16;
 
 // u[0 .. n) = u * f, returning the limb carried out of the top.
 Limb ScaleLimbs(Limb* u, int32_t n, Limb f);

@@ -14,7 +14,9 @@ namespace {
 
 // Schoolbook product, shorter factor b in the outer loop. The 64-bit column sums take at most
 // nb products below 10^16 each, so they cannot overflow while nb < 1800; one carry pass at the end.
-bool MulBasecase(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb) {
+__attribute__((target_clones("avx2", "default"))) bool MulBasecase(Poller* frame, Limb* r,
+                                                                   const Limb* a, int32_t na,
+                                                                   const Limb* b, int32_t nb) {
   Scratch<uint64_t, 2 * kKaratsubaLimbs + 2> acc(size_t(na) + nb);
   uint64_t* s = acc.data();
   std::memset(s, 0, sizeof(uint64_t) * (size_t(na) + nb));
@@ -49,23 +51,46 @@ bool MulUnbalanced(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb
   return true;
 }
 
+// r[0 .. n) += m - p - q over the first `count` limbs of m, p and q (the net value is not
+// negative and fits in r), in one pass: the carry runs from -3 to +1.
+void AddMiddle(Limb* r, int32_t n, const Limb* m, const Limb* p, const Limb* q, int32_t count) {
+  constexpr int64_t kBase = kLimbBase;
+  int64_t carry = 0;
+  int32_t i = 0;
+  for (; i < count && i < n; ++i) {
+    int64_t t = int64_t(r[i]) + m[i] - p[i] - q[i] + carry + 3 * kBase;  // in [0, 5 * kBase]
+    int64_t c = (t >= kBase) + (t >= 2 * kBase) + (t >= 3 * kBase) + (t >= 4 * kBase);
+    r[i] = Limb(t - c * kBase);
+    carry = c - 3;
+  }
+  for (; carry > 0 && i < n; ++i) {
+    Limb v = r[i] + 1;
+    carry = v == kLimbBase;
+    r[i] = carry ? 0 : v;
+  }
+}
+
 // Karatsuba: with a = a1 B^h + a0 and b = b1 B^h + b0, the middle term is
 // (a0 + a1)(b0 + b1) - a0 b0 - a1 b1, three half-size products instead of four.
 bool MulKaratsuba(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb,
                   Limb* work) {
-  const int32_t h = (na + 1) / 2;
-  Limb* sa = work;
+  const int32_t h = (na + 1) / 2, n = na + nb, high = n - 2 * h;  // high <= 2h
+  Limb* low = work;                                               // a0 b0, padded to 2h + 2 limbs
+  Limb* top = low + 2 * h + 2;                                    // a1 b1, padded to 2h + 2 limbs
+  Limb* sa = top + 2 * h + 2;
   Limb* sb = sa + h + 1;
   Limb* mid = sb + h + 1;
   Limb* deeper = mid + 2 * h + 2;
-  if (!MulRec(frame, r, a, h, b, h, deeper)) return false;
-  if (!MulRec(frame, r + 2 * h, a + h, na - h, b + h, nb - h, deeper)) return false;
+  if (!MulRec(frame, low, a, h, b, h, deeper)) return false;
+  if (!MulRec(frame, top, a + h, na - h, b + h, nb - h, deeper)) return false;
+  std::fill(low + 2 * h, low + 2 * h + 2, 0);
+  std::fill(top + high, top + 2 * h + 2, 0);
   AddLimbs(sa, a, h, a + h, na - h);
   AddLimbs(sb, b, h, b + h, nb - h);
   if (!MulRec(frame, mid, sa, h + 1, sb, h + 1, deeper)) return false;
-  SubLimbsInPlace(mid, 2 * h + 2, r, 2 * h);
-  SubLimbsInPlace(mid, 2 * h + 2, r + 2 * h, na + nb - 2 * h);
-  AddLimbsInPlace(r + h, na + nb - h, mid, TrimLimbs(mid, 2 * h + 2));
+  std::copy(low, low + 2 * h, r);
+  std::copy(top, top + high, r + 2 * h);
+  AddMiddle(r + h, n - h, mid, low, top, 2 * h + 2);
   return true;
 }
 
@@ -84,8 +109,8 @@ bool MulRec(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb* b, in
 
 bool MulLimbs(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb) {
   if (std::min(na, nb) < kKaratsubaLimbs) return MulRec(frame, r, a, na, b, nb, nullptr);
-  // Each Karatsuba level takes about twice its length and the next level half as much again;
-  // cut pieces take twice the shorter length on top.
+  // Each Karatsuba level takes about four times its half length and the next level half as
+  // much again; cut pieces take twice the shorter length on top.
   Scratch<Limb, 1> work(8 * (size_t(na) + nb) + 256);
   return MulRec(frame, r, a, na, b, nb, work.data());
 }
