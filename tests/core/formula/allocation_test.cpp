@@ -6,14 +6,16 @@
 #include <cstdlib>
 #include <new>
 
-#include "core/formula/formula_engine.h"
+#include "core/formula/formula_fill.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
+std::atomic<long> g_failIn{0};  // when positive, the allocation that brings it to 0 fails
 }  // namespace
 
 void* operator new(std::size_t n) {
   ++g_allocations;
+  if (g_failIn > 0 && --g_failIn == 0) throw std::bad_alloc();
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
@@ -50,6 +52,36 @@ TEST(Evaluation, AllocatesNothing) {
       e.FreeFormulaTree(e.Root());
     }
   }
+}
+
+// Each allocation of a parse fails in turn, then the fill's entries: the answer is kNoMemory,
+// no tree is left and nothing leaks (the sanitizer build checks).
+TEST(Evaluation, ExhaustedMemoryBecomesStatusThree) {
+  const char* text = "sum(k*x,k,1,5)+log(2,x)-x^2+joinx(1|0,2)+3!";
+  FormulaEngine e;
+  bool sawNoMemory = false, completed = false;
+  for (long k = 1; k < 2000 && !completed; ++k) {
+    g_failIn = k;
+    Status st = e.ParseFormula(text);
+    bool failed = g_failIn == 0;
+    g_failIn = 0;
+    if (!failed) {
+      EXPECT_EQ(st, kOk);
+      completed = true;
+      e.FreeFormulaTree(e.Root());
+      continue;
+    }
+    EXPECT_EQ(st, kNoMemory) << k;
+    EXPECT_EQ(e.Root(), nullptr) << k;
+    sawNoMemory = true;
+  }
+  EXPECT_TRUE(sawNoMemory);
+  EXPECT_TRUE(completed);
+  FormulaFill f;
+  g_failIn = 1;  // the entries
+  EXPECT_EQ(FillFormula(e, "1000", "1000", "i+j", nullptr, f), kNoMemory);
+  g_failIn = 0;
+  EXPECT_TRUE(f.entries.empty());
 }
 
 }  // namespace
