@@ -58,9 +58,9 @@ TEST(FillFormula, FirstFailureLeavesTheRestZero) {
   FormulaFill f;
   ASSERT_EQ(FillFormula(e, "2", "2", "1/(i-j)", nullptr, f), kOk);
   for (const TCplx& v : f.entries) EXPECT_EQ(v, CplxZero);
-  ASSERT_EQ(FillFormula(e, "2", "3", "1/(j-2)+1", nullptr, f), kOk);
+  ASSERT_EQ(FillFormula(e, "2", "3", "1/(j-2)+5", nullptr, f), kOk);
   ASSERT_EQ(f.entries.size(), 6u);
-  EXPECT_EQ(f.entries[0].re, 0);  // 1/(1-2)+1
+  EXPECT_EQ(f.entries[0].re, 4);  // 1/(1-2)+5
   for (size_t k = 1; k < 6; ++k) EXPECT_EQ(f.entries[k], CplxZero) << k;
 }
 
