@@ -69,6 +69,11 @@ TEST(NormalizePivotRow, LeavesTheLeftAloneAndSetsThePivotToOne) {
   EXPECT_EQ(m[1], CplxOne);
   EXPECT_EQ(m[2].re, 0.5L);
   EXPECT_EQ(m[3].re, 1.5L);
+
+  // A complex pivot 1 + i has the inverse (1 - i) / 2.
+  Entries c = {{1, 1}, {2, 0}, {0, 2}};
+  NormalizePivotRow(c.data(), 3, 0, 0);
+  ExpectNear(c, {CplxOne, {1, -1}, {1, 1}}, 1e-18L);
 }
 
 TEST(EliminateColumn, CountsEveryRowTreatedWithinTheBudget) {
@@ -145,6 +150,11 @@ TEST(InvertMatrix, SingularAndPermutationCases) {
   TCplx det{7, 7};
   EXPECT_EQ(InvertMatrix(zeroRow.data(), 3, p.data(), det), kDivisionByZero);
   EXPECT_EQ(det, CplxZero);
+
+  // A triangular matrix's determinant is the product of its diagonal.
+  Entries triangular = {{2, 0}, {5, 0}, {0, 0}, {1, 1}}, q(4);
+  ASSERT_EQ(InvertMatrix(triangular.data(), 2, q.data(), det), kOk);
+  EXPECT_LE(CplxTaxiDist(det, {2, 2}), 1e-18L);
 
   Entries swapped = Reals({0, 1, 0, 1, 0, 0, 0, 0, 1});
   ASSERT_EQ(InvertMatrix(swapped.data(), 3, p.data(), det), kOk);
