@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+#include <QLineEdit>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/toolkit/format_rules.h"
+#include "core/documents/settings_folder.h"
+#include "gui/toolkit/dialog_builder.h"
+#include "gui/toolkit/font_convert.h"
+#include "gui/toolkit/format_dlg.h"
+#include "gui/toolkit/margins_dlg.h"
+#include "gui/toolkit/oak_win.h"
+#include "gui/toolkit/text_win.h"
+#include "gui_test.h"
+#include "support/scripted_host.h"
+
+namespace tabulo {
+namespace {
+
+using test::App;
+
+// A document window whose writing can be made to fail and whose writes are counted.
+class Document : public TOAKWin {
+ public:
+  explicit Document(Host& host) : TOAKWin(host) {}
+  bool WriteDocument() override {
+    ++writes;
+    return writeWorks;
+  }
+  int writes = 0;
+  bool writeWorks = true;
+};
+
+class Chain : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    dir = std::filesystem::temp_directory_path() / ("tabulo-chain-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::filesystem::path dir;
+  test::ScriptedHost host;
+};
+
+TEST_F(Chain, SaveChangesQuestionAndItsAnswers) {
+  Document doc(host);
+  doc.SetFileName("/home/x/mat1.fma");
+  EXPECT_TRUE(doc.AskSaveChanges());  // unchanged: no question
+  EXPECT_TRUE(host.log.empty());
+  doc.state().changed = true;
+  host.askAnswers = {kAnswerNo};
+  EXPECT_TRUE(doc.AskSaveChanges());
+  EXPECT_EQ(host.log.back(),
+            "ask cuidado!|salvar mudan\xe7"
+            "as para mat1? -> 7");
+  EXPECT_FALSE(doc.state().changed);
+  EXPECT_EQ(doc.writes, 0);
+  doc.state().changed = true;
+  host.askAnswers = {kAnswerCancel};
+  EXPECT_FALSE(doc.AskSaveChanges());
+  EXPECT_TRUE(doc.state().changed);
+}
+
+TEST_F(Chain, SaveAsksForANameAndBeforeOverwriting) {
+  Document doc(host);
+  std::string existing = (dir / "a.fma").string();
+  std::ofstream(existing) << "x";
+  doc.SetFileName("mat1.fma");
+  host.savePaths = {existing};
+  host.askAnswers = {kAnswerNo};
+  EXPECT_FALSE(doc.Save());
+  EXPECT_EQ(doc.fileName(), "mat1.fma");
+  EXPECT_EQ(doc.writes, 0);
+  host.savePaths = {existing};
+  host.askAnswers = {kAnswerYes};
+  doc.state().changed = true;
+  EXPECT_TRUE(doc.Save());
+  EXPECT_EQ(doc.fileName(), existing);
+  EXPECT_TRUE(doc.state().nameConfirmed);
+  EXPECT_FALSE(doc.state().changed);
+  EXPECT_EQ(doc.windowTitle(), "a");
+  doc.RunCommand(57);  // confirmed: no dialog
+  EXPECT_EQ(doc.writes, 2);
+  doc.writeWorks = false;
+  EXPECT_FALSE(doc.Save());
+  EXPECT_EQ(host.Errors(), std::vector<int>{12});
+}
+
+TEST_F(Chain, CloseAskingHidesAndHideHidesTheCompanions) {
+  Document doc(host);
+  doc.SetUp();
+  doc.show();
+  doc.state().changed = true;
+  host.askAnswers = {kAnswerNo};
+  doc.RunCommand(361);
+  EXPECT_FALSE(doc.isVisible());
+  EXPECT_TRUE(doc.state().hidden);
+  doc.show();
+  doc.ShowHelp("TBFILEH", "");
+  EXPECT_TRUE(doc.helpWindow()->isVisible());
+  doc.state().changed = true;
+  doc.RunCommand(357);  // hides without a question
+  EXPECT_FALSE(doc.helpWindow()->isVisible());
+  EXPECT_TRUE(doc.state().changed);
+}
+
+TEST_F(Chain, ClientIsAtLeastFortyPixelsHigh) {
+  Document doc(host);
+  doc.show();
+  doc.resize(300, 10);
+  test::Settle();
+  EXPECT_GE(doc.height(), 40);
+}
+
+TEST_F(Chain, FormatDialogChecks) {
+  Document doc(host);
+  doc.state().formatDialogKind = 15;
+  TFWDlg dialog(doc, nullptr);
+  EXPECT_EQ(dialog.templateName(), "FWDPSN");
+  EXPECT_EQ(ControlText(&dialog, 211), "5");
+  EXPECT_EQ(ControlText(&dialog, 212), "7");
+  dialog.show();
+  test::SavePicture(dialog, "dialog_TFWDlg_FWDPSN");
+  auto set = [&](const char* d, const char* w, bool sci) {
+    SetControlText(&dialog, 211, d);
+    SetControlText(&dialog, 212, w);
+    SetControlChecked(&dialog, 271, sci);
+    dialog.setResult(0);
+    dialog.Command(1);
+  };
+  set("4", "5", false);
+  EXPECT_EQ(host.Errors(), std::vector<int>{6});
+  EXPECT_TRUE(dialog.isVisible());
+  set("16", "20", false);
+  EXPECT_EQ(host.Errors(), (std::vector<int>{6, 17}));
+  set("4", "8", true);
+  EXPECT_EQ(dialog.result(), kAnswerOk);
+  EXPECT_EQ(doc.state().decimals, 4);
+  EXPECT_EQ(doc.state().fieldWidth, 13);
+  EXPECT_TRUE(doc.state().scientific);
+  doc.state().formatDialogKind = 2;
+  TFWDlg widthOnly(doc, nullptr);
+  EXPECT_EQ(widthOnly.templateName(), "FW");
+  EXPECT_EQ(ControlById(&widthOnly, 211), nullptr);
+}
+
+TEST_F(Chain, MarginsDialogRefusesAndCancelRestores) {
+  Document doc(host);
+  doc.state().marginsKind = 0;
+  test::WhenModal([&](QWidget& d) {
+    EXPECT_EQ(ControlText(&d, 213), "2.54");
+    EXPECT_EQ(ControlText(&d, 214), "2.54");
+    EXPECT_TRUE(ControlById(&d, 211)->isHidden());
+    EXPECT_TRUE(ControlById(&d, 251)->isHidden());
+    EXPECT_TRUE(ControlById(&d, 271)->isHidden());
+    test::SavePicture(d, "dialog_TPrnSpecsDlg_PRNSPX0");
+    SetControlText(&d, 213, "0.63");
+    static_cast<TDlg&>(d).Command(1);
+    EXPECT_TRUE(d.isVisible());
+    static_cast<TDlg&>(d).Command(2);
+  });
+  doc.RunCommand(304);
+  EXPECT_EQ(host.Errors(), std::vector<int>{17});
+  EXPECT_EQ(doc.state().print.values[1], 1);
+  test::WhenModal([&](QWidget& d) {
+    SetControlText(&d, 213, "0.64");
+    static_cast<TDlg&>(d).Command(1);
+  });
+  doc.RunCommand(304);
+  EXPECT_NEAR(double(doc.state().print.values[1]), 0.252, 1e-3);
+  EXPECT_TRUE(doc.state().changed);  // document windows count setting edits
+}
+
+TEST_F(Chain, SettingsFileWrittenAtDestructionAndReadAtSetUp) {
+  const std::string name = "chain-test.ini";
+  {
+    Document doc(host);
+    doc.settingsName = name;
+    doc.state().fileKind = 441;
+    doc.state().version = 2;
+    doc.state().settings.palette[3] = 0x010203;
+    doc.state().settings.fonts[0].faceName[30] = '\x7f';  // a byte that must survive
+    doc.state().delay = 17;
+  }
+  Document back(host);
+  back.settingsName = name;
+  back.state().fileKind = 441;
+  back.state().version = 2;
+  back.SetUp();
+  EXPECT_EQ(back.state().settings.palette[3], 0x010203u);
+  EXPECT_EQ(back.state().settings.fonts[0].faceName[30], '\x7f');
+  EXPECT_EQ(back.state().delay, 17);
+  back.writeSettings = false;
+  std::filesystem::remove(SettingsPath(SettingsFolder(), name));
+}
+
+TEST(Fonts, DefaultRecordsSurviveTheQtFont) {
+  App();
+  WindowState state(96);
+  for (int slot = 0; slot < kFontSlots; ++slot) {
+    const LogFontRecord& record = state.settings.fonts[size_t(slot)];
+    int points = state.settings.pointSizes[size_t(slot)];
+    QFont font = FontFromRecord(record, points);
+    EXPECT_EQ(SlotPoints(font), points) << slot;
+    EXPECT_EQ(RecordFromFont(font, 96, record), record) << slot;
+  }
+  QFont bold("Times", 14);
+  bold.setBold(true);
+  bold.setItalic(true);
+  LogFontRecord r = RecordFromFont(bold, 96, state.settings.fonts[4]);
+  EXPECT_EQ(FaceName(r), "Times");
+  EXPECT_EQ(r.weight, 700);
+  EXPECT_EQ(r.italic, 1);
+  EXPECT_EQ(r.height, -19);  // 14 points at 96 pixels per inch
+  QFont again = FontFromRecord(r, 14);
+  EXPECT_TRUE(again.bold());
+  EXPECT_TRUE(again.italic());
+}
+
+}  // namespace
+}  // namespace tabulo
