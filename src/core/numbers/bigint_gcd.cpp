@@ -64,19 +64,23 @@ bool LehmerCofactors(uint64_t x, uint64_t y, int64_t& A, int64_t& B, int64_t& C,
   return B != 0;
 }
 
-// r[0 .. n) = p * a + q * b, known not to be negative.
-void Combine(Limb* r, const Limb* a, const Limb* b, int32_t n, int64_t p, int64_t q) {
-  int64_t carry = 0;
-  const int64_t base = kLimbBase;
+// x' = A x + B y and y' = C x + D y over n limbs, both known not to be negative. The two carry
+// chains run in the same loop, so each hides the other's latency. Every sum is lifted by K limbs
+// of value (more than any cofactor combination can take away), so the carries come from unsigned
+// divisions by a constant.
+void Combine(Limb* x2, Limb* y2, const Limb* x, const Limb* y, int32_t n, int64_t A, int64_t B,
+             int64_t C, int64_t D) {
+  constexpr int64_t K = 4 * kCofactorLimit;
+  constexpr int64_t kLift = K * int64_t(kLimbBase);
+  int64_t cx = 0, cy = 0;
   for (int32_t i = 0; i < n; ++i) {
-    int64_t t = p * a[i] + q * b[i] + carry;
-    carry = t / base;
-    t -= carry * base;
-    if (t < 0) {
-      t += base;
-      --carry;
-    }
-    r[i] = Limb(t);
+    uint64_t tx = uint64_t(A * x[i] + B * y[i] + cx + kLift);
+    uint64_t ty = uint64_t(C * x[i] + D * y[i] + cy + kLift);
+    uint64_t qx = tx / kLimbBase, qy = ty / kLimbBase;
+    x2[i] = Limb(tx - qx * kLimbBase);
+    y2[i] = Limb(ty - qy * kLimbBase);
+    cx = int64_t(qx) - K;
+    cy = int64_t(qy) - K;
   }
 }
 
@@ -108,8 +112,7 @@ bool GcdLimbs(Poller* frame, Limb* a, Limb* b, int32_t n, int32_t& length) {
     }
     if (lehmer) {
       if (ny < nx) y[nx - 1] = 0;
-      Combine(spare1, x, y, nx, A, B);
-      Combine(spare2, x, y, nx, C, D);
+      Combine(spare1, spare2, x, y, nx, A, B, C, D);
       std::swap(x, spare1);
       std::swap(y, spare2);
       if (PollStop(frame, nx)) return false;
