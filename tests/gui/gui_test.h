@@ -1,4 +1,5 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -17,6 +18,12 @@ inline QApplication& App() {
   static QApplication* app = new QApplication(argc, argv);
   return *app;
 }
+
+// A fixture base that has the application before the fixture's own windows are built.
+class GuiTest : public ::testing::Test {
+ protected:
+  GuiTest() { App(); }
+};
 
 // Saves a picture of the widget as NAME.png in the folder TABULO_PICTURES names (else the
 // working folder).

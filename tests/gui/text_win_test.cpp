@@ -17,9 +17,8 @@ namespace {
 
 using test::App;
 
-class TextWindow : public ::testing::Test {
+class TextWindow : public test::GuiTest {
  protected:
-  void SetUp() override { App(); }
   test::ScriptedHost host;
   TPreTextWin window{host, nullptr, "janela", "relatorio.txt", "", 2};
 

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+#include <QPageLayout>
+#include <QPrinter>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <filesystem>
+
+#include "app/toolkit/colours.h"
+#include "gui/toolkit/col_win.h"
+#include "gui/toolkit/dialog_builder.h"
+#include "gui/toolkit/oak_win.h"
+#include "gui/toolkit/printing.h"
+#include "gui/toolkit/text_win.h"
+#include "gui_test.h"
+#include "support/scripted_host.h"
+
+namespace tabulo {
+namespace {
+
+using test::App;
+
+// An owner that records which role options its colour window reported.
+class Owner : public TOAKWin {
+ public:
+  explicit Owner(Host& host) : TOAKWin(host) {
+    state_.roleOptions[4] = 4;
+    SetUp();
+  }
+  void ColourRoleChanged(int option) override { reported.push_back(option); }
+  std::vector<int> reported;
+};
+
+class ColourWindow : public test::GuiTest {
+ protected:
+  void SetUp() override {
+    owner.PickRoleColour(4);
+    colours = owner.colourWindow();
+    colours->resize(330, 280);
+    test::Settle();
+  }
+  // The centre of entry e's cell.
+  QPoint CellCentre(int e) {
+    ColourGrid grid(colours->area()->width(), colours->area()->height());
+    ColourGrid::Rect r = grid.Cell(e);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  }
+  QPoint BarCentre() {
+    ColourGrid grid(colours->area()->width(), colours->area()->height());
+    ColourGrid::Rect r = grid.Bar();
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  }
+  test::ScriptedHost host;
+  Owner owner{host};
+  TColWin* colours = nullptr;
+};
+
+TEST_F(ColourWindow, OpensForTheRole) {
+  ASSERT_NE(colours, nullptr);
+  EXPECT_TRUE(colours->isVisible());
+  EXPECT_EQ(colours->windowTitle(), "cor de fundo");  // the role's title entry 0
+  EXPECT_EQ(colours->currentEntry(), 19);
+  EXPECT_TRUE(owner.state().changed);  // colour edits count
+  test::SavePicture(*colours, "colour_window");
+  test::SavePicture(colours->rgbDialog(), "dialog_TEditRGBDlg_RGB");
+}
+
+TEST_F(ColourWindow, WhiteCellHidesTheRgbDialogAndTheBarThenDoesNothing) {
+  QPoint bar = BarCentre();
+  colours->RightClick(bar.x(), bar.y());
+  EXPECT_TRUE(colours->rgbDialog().isVisible());
+  QPoint white = CellCentre(27);
+  colours->LeftClick(white.x(), white.y());
+  EXPECT_EQ(owner.state().settings.colourIndices[4], 27);
+  EXPECT_FALSE(colours->rgbDialog().isVisible());
+  EXPECT_EQ(owner.reported, std::vector<int>{4});
+  colours->RightClick(bar.x(), bar.y());
+  EXPECT_FALSE(colours->rgbDialog().isVisible());
+  colours->LeftClick(2, 2);  // outside every cell
+  EXPECT_EQ(owner.reported.size(), 1u);
+}
+
+TEST_F(ColourWindow, RgbAppliesToBothPalettes) {
+  QPoint cell = CellCentre(5);
+  colours->LeftClick(cell.x(), cell.y());
+  QPoint bar = BarCentre();
+  colours->RightClick(bar.x(), bar.y());
+  TEditRGBDlg& rgb = colours->rgbDialog();
+  ASSERT_TRUE(rgb.isVisible());
+  uint32_t old = owner.state().settings.palette[5];
+  EXPECT_EQ(ControlText(&rgb, 211), std::to_string(old & 0xff));
+  SetControlText(&rgb, 211, "300");
+  rgb.Command(91);
+  EXPECT_EQ(host.Errors(), std::vector<int>{17});
+  EXPECT_EQ(owner.state().settings.palette[5], old);
+  SetControlText(&rgb, 211, "255");
+  SetControlText(&rgb, 212, "0");
+  SetControlText(&rgb, 213, "0");
+  rgb.Command(91);
+  EXPECT_EQ(owner.state().settings.palette[5], 0xffu);
+  EXPECT_EQ(colours->entryColour(5), 0xffu);
+  colours->RunCommand(357);
+  EXPECT_FALSE(colours->isVisible());
+  EXPECT_FALSE(rgb.isVisible());
+}
+
+class Printing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    pdf = (std::filesystem::temp_directory_path() /
+           ("tabulo-print-" + std::to_string(getpid()) + ".pdf"))
+              .string();
+  }
+  void TearDown() override { std::filesystem::remove(pdf); }
+  // Pages of the PDF as the file's page objects count them.
+  int PdfPages() {
+    QFile file(QString::fromStdString(pdf));
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    QByteArray bytes = file.readAll();
+    return int(QString::fromLatin1(bytes).count(QRegularExpression("/Type\\s*/Page[^s]")));
+  }
+  int Print(const std::string& text, QPageLayout::Orientation orientation) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(orientation);
+    test::ScriptedHost host;
+    TPreTextWin window(host, nullptr, "t", "texto.txt", text, 2);
+    return window.PrintTo(printer);
+  }
+  std::string pdf;
+};
+
+TEST_F(Printing, FormFeedStartsANewPage) {
+  EXPECT_EQ(Print("primeira\r\n\fsegunda\r\n", QPageLayout::Portrait), 2);
+  EXPECT_EQ(PdfPages(), 2);
+  EXPECT_EQ(Print("uma p\xe1gina\r\n", QPageLayout::Portrait), 1);
+  EXPECT_EQ(PdfPages(), 1);
+}
+
+TEST_F(Printing, LandscapeUsesTheShorterPage) {
+  // 10 points at 1200 dpi: lines of about 190 pixels. Portrait A4 holds 9 inches of them, a
+  // landscape page only 6.5, so 50 lines fit on one portrait page but not on a landscape one.
+  std::string text;
+  for (int i = 0; i < 50; ++i) text += "linha " + std::to_string(i) + "\r\n";
+  EXPECT_EQ(Print(text, QPageLayout::Portrait), 1);
+  EXPECT_EQ(Print(text, QPageLayout::Landscape), 2);
+}
+
+}  // namespace
+}  // namespace tabulo
