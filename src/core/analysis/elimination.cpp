@@ -62,9 +62,9 @@ bool PivotStep(TCplx* m, TCplx* b, int32_t rows, int32_t cols, int32_t c, int32_
   if (r < 0) return false;
   if (r > p) {
     SwapRows(m, cols, r, p);
-    std::swap(b[r], b[p]);
+    if (b) std::swap(b[r], b[p]);
   }
-  b[p] = CplxMul(b[p], CappedReciprocal(m[int64_t(p) * cols + c]));
+  if (b) b[p] = CplxMul(b[p], CappedReciprocal(m[int64_t(p) * cols + c]));
   NormalizePivotRow(m, cols, c, p);
   EliminateColumn(m, rows, cols, c, p, b, kFullBudget);
   return true;

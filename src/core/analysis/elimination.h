@@ -56,7 +56,8 @@ inline constexpr int32_t kFullBudget = 100000;
 
 // Pivots column c into row p: FindPivotRow from p with tolerance t, the swap into row p (in m
 // and in the one-column b), b[p] times the pivot's capped reciprocal, NormalizePivotRow and
-// EliminateColumn with the full budget. False, with nothing changed, when no row qualifies.
+// EliminateColumn with the full budget; b may be null. False, with nothing changed, when no row
+// qualifies.
 bool PivotStep(TCplx* m, TCplx* b, int32_t rows, int32_t cols, int32_t c, int32_t p, Real t);
 
 // Solves m * x = b for the rows x cols array m and the rows-long column b (neither changed),
