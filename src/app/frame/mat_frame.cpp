@@ -43,6 +43,13 @@ void MatFrame::ToggleWhiteBackground() {
   host_.LetterMenusChanged();
 }
 
+std::vector<int> MatFrame::LetterList() const {
+  std::vector<int> letters;
+  for (int letter = 1; letter <= kLetters; ++letter)
+    if (workspace_.At(activeKind(), letter)) letters.push_back(letter);
+  return letters;
+}
+
 bool MatFrame::EditInProgress() {
   bool editing = false;
   workspace_.ForEach(activeKind(), [&](MatrixDocument& d) { editing = editing || d.editing; });

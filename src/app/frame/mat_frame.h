@@ -36,6 +36,15 @@ class MatFrame {
   bool whiteBackground() const { return whiteBackground_; }
   void ToggleWhiteBackground();
 
+  // The letters (1..26) that hold a document in the active mode, A to Z: the items of the letter
+  // list (commands 500 + letter) and, in real mode only, of the report list (530 + letter).
+  std::vector<int> LetterList() const;
+  bool HasReportList() const { return mode_ == 0; }
+  // Calculate, Solve, the echelon stepper and the row operations need a matrix of the active
+  // mode to have existed; linear programming one of real mode.
+  bool CalcCommandsEnabled() const { return modeUsed_[mode_]; }
+  bool LinearProgramEnabled() const { return modeUsed_[0]; }
+
   MatrixDocument& lpDisplay() { return *lp_; }
   MatrixDocument& echelonDisplay() { return *echelon_; }
   MatrixDocument& opsDisplay() { return *ops_; }

@@ -56,6 +56,23 @@ TEST_F(FrameTest, FullWorkspaceThenAHiddenLetterIsReused) {
   EXPECT_EQ(host.log.back(), "overwrite -> yes");
 }
 
+TEST_F(FrameTest, LetterListsAndEnablersFollowTheActiveMode) {
+  EXPECT_FALSE(frame.CalcCommandsEnabled());
+  frame.StoreMatrix(mkReal, 3, Filled(mkReal, 1, 1, 1));
+  frame.StoreMatrix(mkReal, 1, Filled(mkReal, 1, 1, 1));
+  frame.StoreMatrix(mkComplex, 2, Filled(mkComplex, 1, 1, 1));
+  EXPECT_EQ(frame.LetterList(), (std::vector<int>{1, 3}));
+  EXPECT_TRUE(frame.HasReportList());
+  frame.SwitchMode(2);
+  EXPECT_TRUE(frame.LetterList().empty());
+  EXPECT_FALSE(frame.CalcCommandsEnabled());
+  EXPECT_TRUE(frame.LinearProgramEnabled());
+  frame.SwitchMode(1);
+  EXPECT_EQ(frame.LetterList(), std::vector<int>{2});
+  EXPECT_FALSE(frame.HasReportList());
+  EXPECT_TRUE(frame.CalcCommandsEnabled());
+}
+
 TEST_F(FrameTest, DecliningTheOverwriteKeepsTheMatrix) {
   frame.StoreMatrix(mkReal, 1, Filled(mkReal, 1, 1, 5));
   host.overwriteAnswers = {false};
