@@ -205,6 +205,14 @@ TEST(PollKey, AnswersAPendingKeyAndIsThrottled) {
   EXPECT_EQ(host.PollKey(), 0);  // within 50 ms of the last look
   QThread::msleep(60);
   EXPECT_EQ(host.PollKey(), 'X');
+  // The busy box's stop button stops as S does.
+  ASSERT_NE(host.busyBox(), nullptr);
+  EXPECT_TRUE(host.busyBox()->isVisible());
+  auto* stop = host.busyBox()->findChild<QPushButton*>("stop");
+  ASSERT_NE(stop, nullptr);
+  QThread::msleep(60);
+  QTimer::singleShot(0, stop, &QPushButton::click);
+  EXPECT_EQ(host.PollKey(), 83);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
@@ -139,6 +140,21 @@ TEST_F(TextWindow, MayCloseAsksOnlyAboutTypedChanges) {
   host.askAnswers.push_back(kAnswerNo);
   EXPECT_TRUE(window.MayClose());
   EXPECT_FALSE(window.state().changed);
+}
+
+TEST_F(TextWindow, MenuFromItsDataWithEnablers) {
+  QAction* open = window.CommandAction(59);
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(open->text(), "&Abrir ...\tCtrl+O");
+  ASSERT_NE(window.CommandAction(357), nullptr);
+  EXPECT_EQ(window.CommandAction(304)->text(), "&Margens ...");
+  window.PutText("abc");
+  window.UpdateEnablers();
+  EXPECT_FALSE(window.CommandAction(57)->isEnabled());  // nothing typed
+  EXPECT_FALSE(window.CommandAction(95)->isEnabled());  // no selection
+  window.RunCommand(119);
+  window.UpdateEnablers();
+  EXPECT_TRUE(window.CommandAction(95)->isEnabled());
 }
 
 TEST_F(TextWindow, Picture) {

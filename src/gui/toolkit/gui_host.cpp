@@ -5,8 +5,12 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "app/message_table.h"
@@ -41,6 +45,31 @@ std::string WithExtension(std::string path, const std::string& extension) {
 
 GuiHost::GuiHost(QWidget* parent) : QObject(parent), window_(parent) {
   sincePoll_.start();
+  busyTimer_ = new QTimer(this);
+  busyTimer_->setSingleShot(true);
+  busyTimer_->setInterval(500);
+  connect(busyTimer_, &QTimer::timeout, this, [this] {
+    if (busy_) busy_->hide();
+  });
+}
+
+GuiHost::~GuiHost() {
+  delete busy_;
+}
+
+void GuiHost::ShowBusyBox() {
+  if (!busy_) {
+    busy_ = new QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
+    busy_->setWindowTitle(ToQt(MessageTable(602)));
+    auto* layout = new QVBoxLayout(busy_);
+    layout->addWidget(new QLabel(ToQt(MessageTable(601)), busy_));
+    auto* stop = new QPushButton(QStringLiteral("parar"), busy_);
+    stop->setObjectName("stop");
+    layout->addWidget(stop);
+    connect(stop, &QPushButton::clicked, this, [this] { stopClicked_ = true; });
+  }
+  if (!busy_->isVisible()) busy_->show();
+  busyTimer_->start();
 }
 
 void GuiHost::SetWindow(QWidget* window, const std::string& keyTable) {
@@ -155,11 +184,13 @@ bool GuiHost::eventFilter(QObject* watched, QEvent* event) {
 int GuiHost::PollKey() {
   if (sincePoll_.elapsed() < 50) return 0;
   sincePoll_.restart();
+  ShowBusyBox();
   pendingKey_ = 0;
+  stopClicked_ = false;
   qApp->installEventFilter(this);
   QApplication::processEvents(QEventLoop::AllEvents, 5);
   qApp->removeEventFilter(this);
-  return pendingKey_;
+  return stopClicked_ ? 83 : pendingKey_;
 }
 
 }  // namespace tabulo

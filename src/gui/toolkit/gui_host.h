@@ -6,6 +6,7 @@
 
 #include "app/host.h"
 
+class QTimer;
 class QWidget;
 
 // The Host of the Qt front end: the program's own question and field dialogs, plain message
@@ -17,6 +18,7 @@ class GuiHost : public QObject, public Host {
 
  public:
   explicit GuiHost(QWidget* parent = nullptr);
+  ~GuiHost() override;
 
   // The window dialogs are placed over, and whose key table PollKey consults.
   void SetWindow(QWidget* window, const std::string& keyTable);
@@ -36,8 +38,11 @@ class GuiHost : public QObject, public Host {
   bool ReadClipboardText(std::string& text) override;
   void WriteClipboardText(const std::string& text) override;
   // Looks at the keyboard at most every 50 ms: 0, 83 for S or a key of the window's key table,
-  // else the key's character (letters in capitals) or key code.
+  // else the key's character (letters in capitals) or key code. While polls keep coming a small
+  // busy box with a stop button is shown; a click on it answers 83 as S does.
   int PollKey() override;
+  // The busy box while long work polls, or null.
+  QWidget* busyBox() const { return busy_; }
 
   // The code PollKey gives for a key press; 0 for keys that carry nothing (modifiers alone).
   static int KeyCode(int key, int modifiers, const QString& text, const std::string& keyTable);
@@ -49,7 +54,12 @@ class GuiHost : public QObject, public Host {
   QPointer<QWidget> window_;
   std::string keyTable_;
   QElapsedTimer sincePoll_;
+  void ShowBusyBox();
+
   int pendingKey_ = 0;
+  bool stopClicked_ = false;
+  QPointer<QWidget> busy_;
+  QTimer* busyTimer_ = nullptr;
 };
 
 }  // namespace tabulo
