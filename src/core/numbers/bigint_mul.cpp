@@ -12,22 +12,39 @@ namespace tabulo {
 namespace bigint_detail {
 namespace {
 
-// Schoolbook product, shorter factor b in the outer loop. The 64-bit column sums take at most
-// nb products below 10^16 each, so they cannot overflow while nb < 1800; one carry pass at the end.
+// Schoolbook product, shorter factor b in the outer loop, four of its limbs at a time: each pass
+// over the 64-bit column sums adds four products to every column, and consecutive passes touch
+// the sums at the same alignment, so the vector loads meet the stores they follow whole. A column
+// takes at most nb products below 10^16 each, so it cannot overflow while nb < 1800; one carry
+// pass at the end.
 __attribute__((target_clones("avx2", "default"))) bool MulBasecase(Poller* frame, Limb* r,
                                                                    const Limb* a, int32_t na,
                                                                    const Limb* b, int32_t nb) {
-  Scratch<uint64_t, 2 * kKaratsubaLimbs + 2> acc(size_t(na) + nb);
+  const size_t n = size_t(na) + nb;
+  Scratch<uint64_t, 2 * kKaratsubaLimbs + 2> acc(n + 3);
+  Scratch<Limb, 2 * kKaratsubaLimbs + 8> padded(size_t(na) + 6);
   uint64_t* s = acc.data();
-  std::memset(s, 0, sizeof(uint64_t) * (size_t(na) + nb));
-  for (int32_t i = 0; i < nb; ++i) {
+  Limb* ap = padded.data();  // a with three zero limbs on either side
+  std::memset(s, 0, sizeof(uint64_t) * (n + 3));
+  std::fill(ap, ap + 3, 0);
+  std::copy(a, a + na, ap + 3);
+  std::fill(ap + 3 + na, ap + 6 + na, 0);
+  int32_t i = 0;
+  for (; i + 4 <= nb; i += 4) {
+    const uint64_t b0 = b[i], b1 = b[i + 1], b2 = b[i + 2], b3 = b[i + 3];
+    uint64_t* col = s + i;
+    for (int32_t j = 0; j < na + 3; ++j)
+      col[j] += b0 * ap[j + 3] + b1 * ap[j + 2] + b2 * ap[j + 1] + b3 * ap[j];
+    if (PollStop(frame, 4 * int64_t(na))) return false;
+  }
+  for (; i < nb; ++i) {
     const uint64_t bi = b[i];
-    uint64_t* row = s + i;
-    for (int32_t j = 0; j < na; ++j) row[j] += bi * a[j];
+    uint64_t* col = s + i;
+    for (int32_t j = 0; j < na; ++j) col[j] += bi * a[j];
     if (PollStop(frame, na)) return false;
   }
   uint64_t carry = 0;
-  for (int32_t k = 0; k < na + nb; ++k) {
+  for (size_t k = 0; k < n; ++k) {
     uint64_t t = s[k] + carry;
     carry = t / kLimbBase;
     r[k] = Limb(t - carry * kLimbBase);
