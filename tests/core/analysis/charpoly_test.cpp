@@ -59,11 +59,31 @@ Square RandomAwkward(std::mt19937& gen, int n) {
   return a;
 }
 
+// Mostly zero diagonals: a skew-symmetric matrix, or a random permutation matrix.
+Square RandomZeroDiagonal(std::mt19937& gen, int n, bool skew) {
+  Square a(size_t(n) * n);
+  if (skew) {
+    std::uniform_int_distribution<int> entry(-3, 3);
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < i; ++j) {
+        a[i * n + j].re = entry(gen);
+        a[j * n + i].re = -a[i * n + j].re;
+      }
+    }
+    return a;
+  }
+  std::vector<int> p(n);
+  for (int i = 0; i < n; ++i) p[i] = i;
+  std::shuffle(p.begin(), p.end(), gen);
+  for (int i = 0; i < n; ++i) a[i * n + p[i]].re = 1;
+  return a;
+}
+
 TEST(PrincipalMinorSums, EachMinorAsInvertMatrixGivesIt) {
   std::mt19937 gen(test::TestSeed());
-  for (int trial = 0; trial < 60; ++trial) {
+  for (int trial = 0; trial < 90; ++trial) {
     const int n = 2 + trial % 7;
-    Square a = RandomAwkward(gen, n);
+    Square a = trial % 3 == 0 ? RandomAwkward(gen, n) : RandomZeroDiagonal(gen, n, trial % 3 == 1);
     std::vector<Real> sums;
     ASSERT_EQ(PrincipalMinorSums(a.data(), n, n, nullptr, sums), kOk);
     for (int k = 1; k <= n; ++k) {
