@@ -3,6 +3,7 @@
 
 #include "app/document/matrix_document.h"
 #include "app/message_table.h"
+#include "app/toolkit/window_state.h"
 #include "core/documents/matrix_file.h"
 #include "core/documents/window_defaults.h"
 
@@ -14,14 +15,6 @@ constexpr int kWhite = 27;
 bool FileExists(const std::string& path) {
   struct stat info;
   return ::stat(path.c_str(), &info) == 0;
-}
-
-// The file name without folder and extension, as the save-changes question names it.
-std::string BareName(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  size_t dot = name.find_last_of('.');
-  return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
 }  // namespace
@@ -89,8 +82,7 @@ bool MatrixDocument::Save(Host& host) {
 
 bool MatrixDocument::AskSaveChanges(Host& host) {
   if (!changed) return true;
-  int answer = host.AskUser(MessageTable(2), MessageTable(1) + BareName(fileName) + "?",
-                            AskKind::kYesNoCancel);
+  int answer = host.AskUser(MessageTable(2), SaveChangesText(fileName), AskKind::kYesNoCancel);
   if (answer == kAnswerYes) return Save(host);
   if (answer == kAnswerNo) {
     changed = false;
