@@ -36,7 +36,8 @@ Real Modulus(TCplx c) {
   return s < SquareTol ? 0 : std::sqrt(s);
 }
 
-// The square-free part of p: p over gcd(p, p'), or p itself when the gcd is a constant.
+// The square-free part of p: p over gcd(p, p'), or p itself when the gcd is a constant or its
+// leading coefficient is too small to divide by.
 Poly SquareFree(const Poly& p) {
   Poly derivative = p, g, q, r;
   PolyDerive(derivative);
