@@ -33,10 +33,10 @@ void RootMultiplicities(ReportWindow& window, const Poly& p, const std::vector<T
 
 // The roots of p (degree n >= 1) in the order found, with multiplicities. Newton runs on the
 // square-free part q from random starts in the square of half-side max |c_i / c_0| over q's
-// coefficients (at least ReportTol). The search ends when
-// it holds as many roots as the square-free part's degree, when the room of n roots is full
-// (a conjugate that would not fit is left out), after kRootStarts starts, or when the poller
-// stops it; what was found is kept. Returns the number of roots.
+// coefficients (at least ReportTol). The search ends when it holds as many roots as q's degree,
+// when the room of n roots is full (a conjugate that would not fit is left out), after
+// kRootStarts starts, or when the poller stops it; what was found is kept. Returns the number
+// of roots.
 int32_t PolyRoots(ReportWindow& window, const Poly& p, std::vector<TCplx>& roots,
                   std::vector<int32_t>& multiplicities);
 
