@@ -45,15 +45,28 @@ void LeadingDigits(const Limb* a, const Limb* b, int32_t na, int32_t nb, uint64_
   y = y * scale + b[na - 3] / drop;
 }
 
+// floor(n / d) for 0 <= n and 0 < d, by subtraction while the quotient is small, as Euclid's
+// quotients mostly are; a hardware division is far slower.
+int64_t SmallQuotient(int64_t n, int64_t d) {
+  int64_t q = 0;
+  while (n >= d && q < 8) {
+    n -= d;
+    ++q;
+  }
+  return n >= d ? q + n / d : q;
+}
+
 // Lehmer's step on the leading digits (Knuth, algorithm L): the cofactors of as many Euclid steps
 // as the digits decide for certain. False when not even one step was certain.
 bool LehmerCofactors(uint64_t x, uint64_t y, int64_t& A, int64_t& B, int64_t& C, int64_t& D) {
   A = 1, B = 0, C = 0, D = 1;
   int64_t xs = int64_t(x), ys = int64_t(y);
   for (;;) {
-    if (ys + C <= 0 || ys + D <= 0) break;
-    int64_t q = (xs + A) / (ys + C);
-    if (q != (xs + B) / (ys + D)) break;
+    const int64_t n1 = xs + A, d1 = ys + C, n2 = xs + B, d2 = ys + D;
+    if (d1 <= 0 || d2 <= 0 || n1 < 0 || n2 < 0) break;
+    const int64_t q = SmallQuotient(n1, d1);
+    // The same quotient must come out of the other end of the interval.
+    if (q == 0 || q * d2 > n2 || n2 - q * d2 >= d2) break;
     int64_t nextC = A - q * C, nextD = B - q * D;
     if (std::llabs(nextC) > kCofactorLimit || std::llabs(nextD) > kCofactorLimit) break;
     A = C, B = D, C = nextC, D = nextD;
