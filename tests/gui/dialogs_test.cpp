@@ -170,6 +170,24 @@ TEST(Placement, RememberedPositionComesBack) {
   EXPECT_EQ(again.pos(), QPoint(123, 145));
 }
 
+TEST(Placement, ModelessCommandDialogHidesAndIgnoresOk) {
+  App();
+  int32_t position[2] = {200, 210};
+  TDlg dialog(nullptr, "RGB", position);
+  dialog.SetModelessCommandDialog(true);
+  dialog.show();
+  dialog.Command(1);
+  EXPECT_TRUE(dialog.isVisible());
+  PressEscape(dialog);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(dialog.hiddenMark());
+  dialog.show();
+  EXPECT_FALSE(dialog.hiddenMark());
+  EXPECT_EQ(dialog.pos(), QPoint(200, 210));
+  dialog.Command(2);
+  EXPECT_FALSE(dialog.isVisible());
+}
+
 TEST(Builder, DialogUnitsFollowTheFontAndIdsNameControls) {
   App();
   TMsgDlg dialog(nullptr, "YNCMBOX", "t", "x");
@@ -180,10 +198,11 @@ TEST(Builder, DialogUnitsFollowTheFontAndIdsNameControls) {
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->width(), units.X(180));
   EXPECT_TRUE(qobject_cast<QLabel*>(text));
-  TAboutDlg about(nullptr, 2);
+  TAboutDlg& about = ShowAboutBox(nullptr, 2);
   EXPECT_EQ(about.windowTitle(), "sobre Tabulo [v 1.2]");
-  about.show();
+  EXPECT_EQ(&ShowAboutBox(nullptr, 2), &about);  // one at a time
   test::SavePicture(about, "dialog_TAboutDlg_ABOUTBOX");
+  about.close();
 }
 
 TEST(PollKey, KeyCodes) {

@@ -111,6 +111,8 @@ TEST_F(TextWindow, SavedTextReadsBack) {
   host.savePaths.push_back(path);
   window.RunCommand(57);
   EXPECT_TRUE(window.state().nameConfirmed);
+  EXPECT_FALSE(window.CommandEnabled(57));
+  EXPECT_TRUE(window.MayClose());  // saved: nothing to ask
   std::ifstream in(path, std::ios::binary);
   std::string bytes{std::istreambuf_iterator<char>(in), {}};
   EXPECT_EQ(bytes, std::string("linha 1\r\nlinha 2\r\na\xe7\xe3o") + '\0');

@@ -1,6 +1,7 @@
 #include "gui/toolkit/dialogs.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 #include "app/host.h"
 #include "app/toolkit/about_text.h"
@@ -84,6 +85,17 @@ TEditDlg::TEditDlg(QWidget* parent, std::string* buffer, int left, int top, cons
 TAboutDlg::TAboutDlg(QWidget* parent, int version) : TDlg(parent, "ABOUTBOX") {
   setWindowTitle(ToQt(AboutTitle(version)));
   SetControlText(this, 211, AboutText());
+}
+
+TAboutDlg& ShowAboutBox(QWidget* parent, int version) {
+  static QPointer<TAboutDlg> open;
+  if (!open) {
+    open = new TAboutDlg(parent, version);
+    open->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  open->show();
+  open->raise();
+  return *open;
 }
 
 }  // namespace tabulo

@@ -78,4 +78,7 @@ class TAboutDlg : public TDlg {
   TAboutDlg(QWidget* parent, int version);
 };
 
+// Shows the About box, modeless; while one is open it is only brought to the top.
+TAboutDlg& ShowAboutBox(QWidget* parent, int version);
+
 }  // namespace tabulo

@@ -22,7 +22,7 @@
 namespace tabulo {
 
 TFileMsgWin::TFileMsgWin(Host& host, QWidget* parent) : QMainWindow(parent), host_(host) {
-  setAttribute(Qt::WA_DeleteOnClose, false);
+  PlaceAtDefaultRect();
 }
 
 int TFileMsgWin::AskUser(const std::string& title, const std::string& text, AskKind kind) {

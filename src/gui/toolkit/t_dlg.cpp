@@ -40,13 +40,20 @@ void TDlg::HideDialog() {
 }
 
 void TDlg::Command(int id) {
+  if (modelessCommand_) {
+    if (id == kAnswerCancel || id == 357) HideDialog();
+    return;
+  }
   if (id == kAnswerOk && CanClose()) done(kAnswerOk);
   if (id == kAnswerCancel) done(kAnswerCancel);
   if (id == 357) HideDialog();
 }
 
 void TDlg::reject() {
-  done(kAnswerCancel);
+  if (modelessCommand_)
+    HideDialog();
+  else
+    done(kAnswerCancel);
 }
 
 void TDlg::done(int result) {

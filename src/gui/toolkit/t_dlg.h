@@ -28,7 +28,10 @@ class TDlg : public QDialog {
   void HideDialog();
   bool hiddenMark() const { return hidden_; }
   // The command of a button id; the base closes on 1 (after CanClose) and 2, hides on 357.
+  // A modeless command dialog ignores 1 (Enter works its default button) and hides on 2 and
+  // Escape.
   virtual void Command(int id);
+  void SetModelessCommandDialog(bool on) { modelessCommand_ = on; }
 
  protected:
   // The confirm check: copies the fields out before the dialog closes with 1; false keeps it
@@ -48,6 +51,7 @@ class TDlg : public QDialog {
   bool built_ = false;
   bool placed_ = false;
   bool hidden_ = false;
+  bool modelessCommand_ = false;
 };
 
 }  // namespace tabulo

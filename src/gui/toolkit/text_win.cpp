@@ -32,7 +32,9 @@ TPreTextWin::TPreTextWin(Host& host, QWidget* owner, const std::string& title,
   state_.marginsKind = 0;
   control_ = new QPlainTextEdit(this);
   control_->setObjectName("30");
+  control_->setFrameShape(QFrame::NoFrame);
   setCentralWidget(control_);
+  setFocusProxy(control_);
   connect(control_->document(), &QTextDocument::contentsChange, this,
           [this](int position, int, int added) { LimitControl(position, added); });
   LoadMenu(menuName);
@@ -165,6 +167,11 @@ void TPreTextWin::closeEvent(QCloseEvent* event) {
   // their owner.
   event->ignore();
   Hide();
+}
+
+void TPreTextWin::MarkUnchanged() {
+  TFontWin::MarkUnchanged();
+  control_->document()->setModified(false);
 }
 
 Status TPreTextWin::ReadDocument() {

@@ -47,6 +47,8 @@ class TPreTextWin : public TFontWin {
   // Whether the window may close when the application ends (asks about unsaved changes).
   virtual bool MayClose();
 
+  // Clears the changed mark and the control's modified flag.
+  void MarkUnchanged() override;
   Status ReadDocument() override;
   bool WriteDocument() override;
   Status OpenDocument() override;
