@@ -36,7 +36,7 @@ class Console {
   // The document of a letter in the active mode, or an error.
   MatrixDocument* DocumentOf(const std::string& word, std::string& error);
   // Shows a positive status as a message.
-  void Report(Status s);
+  void ShowStatus(Status s);
 
   bool Help(const Words&, std::string&);
   bool Version(const Words&, std::string&);
@@ -67,7 +67,7 @@ class Console {
   bool Echelon(const Words&, std::string&);
   bool EchelonSave(const Words&, std::string&);
   bool Ops(const Words&, std::string&);
-  bool Report(const Words&, std::string&);
+  bool ReportCommand(const Words&, std::string&);
   bool Lp(const Words&, std::string&);
   bool LpSave(const Words&, std::string&);
   // Prints a display document: its title, its matrix as the text export makes it, and the
