@@ -79,6 +79,33 @@ TEST(MessageDialogs, ErrorBoxHasAnEmptyTitleOnlyOkAndNoIcon) {
   }
 }
 
+TEST(MessageDialogs, OverwriteQuestionIsASystemYesNoBox) {
+  App();
+  GuiHost host;
+  WhenModal([](QWidget& w) {
+    auto* box = qobject_cast<QMessageBox*>(&w);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), "cuidado!");
+    EXPECT_EQ(FromQt(box->text()), "sobreescrever o arquivo existente?");
+    box->button(QMessageBox::No)->click();
+  });
+  EXPECT_FALSE(host.ConfirmOverwrite());
+}
+
+TEST(FieldDialogs, ChoicesOfARadioGroup) {
+  App();
+  GuiHost host;
+  WhenModal([](QWidget& d) {
+    EXPECT_TRUE(ControlChecked(&d, 251));
+    SetControlChecked(&d, 252, true);
+    EXPECT_FALSE(ControlChecked(&d, 251));  // one group: exclusive
+    Click(d, 1);
+  });
+  std::vector<int> choices{0};
+  EXPECT_EQ(host.AskChoices("PRNSPX0", "", choices), kAnswerOk);
+  EXPECT_EQ(choices, std::vector<int>{1});
+}
+
 TEST(FieldDialogs, AskNumberThroughTheRealDialog) {
   App();
   GuiHost host;
