@@ -133,7 +133,7 @@ class MatFrame {
   void PasteMatrixCommand();
   bool PasteEnabled();
   // "TeXto matriz": the save dialog, the overwrite question, the delimiter and alignment
-  // choices, then the TeX file and the "sucesso" box; message 12 when it cannot be written.
+  // choices, then the TeX file and the "sucesso" box; silent when the file cannot be created.
   void TeXMatrixCommand(MatrixDocument& d);
   // "Texto externo": the document's matrix as plain text in its export text window.
   void ExportMatrixText(MatrixDocument& d);

@@ -19,11 +19,8 @@ void MatFrame::TeXMatrixCommand(MatrixDocument& d) {
   std::vector<int> choices = {int(TeXDelimiter::kParentheses), int(TeXAlignment::kLeft)};
   if (host_.AskChoices("TEXMAT", MessageTable(213) + " [TeX]", choices) != kAnswerOk) return;
   TeXOptions options{TeXDelimiter(choices.at(0)), TeXAlignment(choices.at(1))};
-  // A file that cannot be written is reported rather than passed over in silence.
-  if (!WriteTeXFile(path, d.matrix(), d.format, options)) {
-    ShowError(kCannotSave);
-    return;
-  }
+  // A file that cannot be created ends the command without a message or the success box.
+  if (!WriteTeXFile(path, d.matrix(), d.format, options)) return;
   host_.AskUser(MessageTable(88), MessageTable(89), AskKind::kOk);
 }
 
