@@ -220,9 +220,9 @@ void SubAbs(TBigInt& r, const TBigInt& a, const TBigInt& b) {
   r.Trim();
 }
 
-// out = x + s*y, where ySign is y's sign after the operation's own sign change. Equal signs add the
-// magnitudes; otherwise the smaller is taken from the larger. The result keeps x's sign, turned
-// over when y's magnitude was the larger; a zero difference keeps x's flag.
+// out = x + (abs(y) with the sign ySign): a difference passes y's sign turned over. Equal signs add
+// the magnitudes; otherwise the smaller is taken from the larger. The result keeps x's sign,
+// turned over when y's magnitude was the larger; a zero difference keeps x's flag.
 Status AddSigned(TBigInt& out, const TBigInt& x, const TBigInt& y, bool ySign) {
   bool xSign = x.negative();
   try {

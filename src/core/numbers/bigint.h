@@ -32,8 +32,9 @@ class TBigInt {
   const int16_t* digits() const { return data_; }
   int16_t* digits() { return data_; }
 
-  // Makes room for n cells and sets top = n - 1; the cells' contents are unspecified (keeps the
-  // old ones that fit). May throw std::bad_alloc, leaving the number unchanged.
+  // Makes room for n cells (at least one) and sets top = n - 1; the cells' contents are
+  // unspecified (keeps the old ones that fit). May throw std::bad_alloc, leaving the number
+  // unchanged.
   void Resize(int32_t n);
   // Drops leading zero cells (top goes down while the top cell is 0 and top > 0).
   void Trim();
@@ -42,9 +43,9 @@ class TBigInt {
   // Cells the number can hold without allocating.
   int32_t capacity() const { return capacity_; }
 
-  // Numbers of more than CellLimit() cells are refused as if memory ran out: Resize throws
-  // std::bad_alloc. The default (2^30 cells) is far beyond any matrix entry; tests lower it to
-  // reach the out-of-memory paths.
+  // Numbers of more than CellLimit() cells are refused as if memory ran out: Resize and copies
+  // throw std::bad_alloc. The default (2^30 cells) is far beyond any matrix entry; tests lower it
+  // to reach the out-of-memory paths.
   static void SetCellLimit(int32_t n);
   static int32_t CellLimit();
 
@@ -75,27 +76,30 @@ int BigCompareMag(const TBigInt& x, const TBigInt& y);
 
 // In every operation below a result may be the same object as an operand. On kNoMemory the
 // result is 0 (sums, differences, quotients, remainders) or 1 (products, gcd, lcm); on kStopped
-// a product is 1.
+// a product, gcd or lcm is 1 and a quotient and remainder are 0. Long operations ask the poller
+// between steps, with a work count in proportion to the cells they went through.
 
-// out = x + y, x - y: kOk or kNoMemory.
+// out = x + y, x - y: kOk or kNoMemory. A zero result (x - x, x + -x) keeps x's sign flag.
 Status BigAdd(TBigInt& out, const TBigInt& x, const TBigInt& y);
 Status BigSub(TBigInt& out, const TBigInt& x, const TBigInt& y);
 // out = x * y: kOk, kNoMemory, or kStopped when the poller says stop (out = 1).
 Status BigMul(Poller* frame, TBigInt& out, const TBigInt& x, const TBigInt& y);
-// Truncating division: quotient toward zero, remainder with the sign of x. kOk, kNoMemory,
-// kDivisionByZero or kStopped. quotient and remainder must be different objects.
+// Truncating division: quotient toward zero, remainder with the sign of x (-7 by 2 gives -3 and
+// -1); zero results carry no sign. kOk, kNoMemory, kStopped, or kDivisionByZero with both results
+// 0. quotient and remainder must be different objects.
 Status BigDivMod(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& quotient,
                  TBigInt& remainder);
 // Greatest common divisor, never negative: kOk, kNoMemory, kStopped, or kInconsistent for two
 // zeros (out = 1).
 Status BigGcd(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& out);
 // Least common multiple, never negative: kOk, kNoMemory, kStopped, or kInconsistent when an
-// operand is zero.
+// operand is zero (out = 1).
 Status BigLcm(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& out);
 
 // Reads an integer: each leading '-' flips the sign, leading zeros are skipped, every other
-// non-digit is dropped wherever it stands. kOk; kNotFound (2) when nothing follows the minus
-// signs, or when no decimal digit remains; kNoMemory.
+// non-digit is dropped wherever it stands ("1,5" reads 15); a zero is never negative. kOk;
+// kNotFound (2), leaving out as it was, when nothing follows the minus signs or no decimal digit
+// is left; kNoMemory (out = 0).
 Status BigFromText(std::string_view text, TBigInt& out);
 
 // The text of x: `blanks` blanks, the sign (when x is negative, non-zero and start is its top

@@ -17,8 +17,8 @@ int CompareAbs(const TBigInt& x, const TBigInt& y);
 // out = abs(x); out may be x.
 void AssignAbs(TBigInt& out, const TBigInt& x);
 
-// out = abs(x) * abs(y), both non-zero; out must not be x or y. False when the poller said stop
-// (out is then unspecified).
+// out = abs(x) * abs(y), both non-zero. out is written only after x and y were read, so it may be
+// x or y. False when the poller said stop (out is then unspecified).
 bool MulAbs(Poller* frame, TBigInt& out, const TBigInt& x, const TBigInt& y);
 
 // quotient = abs(x) div abs(y), remainder = abs(x) mod abs(y), with abs(x) >= abs(y) > 0 and y not

@@ -162,15 +162,11 @@ Status BigMul(Poller* frame, TBigInt& out, const TBigInt& x, const TBigInt& y) {
   }
   bool negative = x.negative() != y.negative();
   try {
-    TBigInt scratch;
-    bool aliased = &out == &x || &out == &y;
-    TBigInt& r = aliased ? scratch : out;
-    if (!bigint_detail::MulAbs(frame, r, x, y)) {
+    if (!bigint_detail::MulAbs(frame, out, x, y)) {
       out.SetSmall(1);
       return kStopped;
     }
-    r.set_negative(negative);
-    if (aliased) out = std::move(scratch);
+    out.set_negative(negative);
     return kOk;
   } catch (const std::bad_alloc&) {
     out.SetSmall(1);
