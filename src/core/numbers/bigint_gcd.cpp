@@ -110,10 +110,10 @@ bool GcdLimbs(Poller* frame, Limb* a, Limb* b, int32_t n, int32_t& length) {
   while (!(ny == 1 && y[0] == 0)) {
     if (nx <= 2) {
       if (PollStop(frame, 1)) return false;
-      uint64_t g = Gcd64(Value64(x, nx), Value64(y, ny));
+      uint64_t g = Gcd64(Value64(x, nx), Value64(y, ny));  // g <= x, so it fits in nx limbs
       x[0] = Limb(g % kLimbBase);
-      x[1] = Limb(g / kLimbBase);
-      nx = TrimLimbs(x, 2);
+      if (nx == 2) x[1] = Limb(g / kLimbBase);
+      nx = TrimLimbs(x, nx);
       break;
     }
     int64_t A, B, C, D;
@@ -124,18 +124,22 @@ bool GcdLimbs(Poller* frame, Limb* a, Limb* b, int32_t n, int32_t& length) {
       lehmer = LehmerCofactors(xh, yh, A, B, C, D);
     }
     if (lehmer) {
+      // Both new numbers fill nx limbs; y is one limb short at most.
       if (ny < nx) y[nx - 1] = 0;
       Combine(spare1, spare2, x, y, nx, A, B, C, D);
       std::swap(x, spare1);
       std::swap(y, spare2);
       if (PollStop(frame, nx)) return false;
+      nx = TrimLimbs(x, nx);
+      ny = TrimLimbs(y, nx);
     } else {
-      // x mod y overwrites x, and the pair turns over.
+      // x mod y overwrites the low ny limbs of x (leading zeros included), and the pair turns
+      // over; nothing above those limbs is read again.
       if (!DivModLimbs(frame, x, nx, y, ny, nullptr, x, work.data())) return false;
       std::swap(x, y);
+      nx = ny;
+      ny = TrimLimbs(y, nx);
     }
-    nx = TrimLimbs(x, nx);
-    ny = TrimLimbs(y, nx);
   }
   if (x != a) std::copy(x, x + nx, a);
   length = nx;

@@ -243,6 +243,27 @@ TEST(BigGcdFibonacci, GcdOfFibonacciNumbers) {
   }
 }
 
+// Built backwards from Euclid's remainders with long quotients, so that every step is a long
+// division rather than a Lehmer step; times a common factor, which the gcd must return.
+TEST(BigRandom, GcdThroughLongQuotients) {
+  RandomBig random;
+  for (int round = 0; round < 20; ++round) {
+    TBigInt next, current;
+    BigFromInt(next, 1);
+    current = random.Make(1 + random.Below(60), false);
+    for (int step = 0; step < 12; ++step) {
+      TBigInt previous;
+      ASSERT_EQ(BigAdd(previous, Mul(random.Make(1 + random.Below(60), false), current), next),
+                kOk);
+      next = current;
+      current = previous;
+    }
+    TBigInt common = random.Make(1 + random.Below(8), false), g;
+    ASSERT_EQ(BigGcd(nullptr, Mul(current, common), Mul(next, common), g), kOk);
+    ASSERT_EQ(BigToString(g), BigToString(common)) << "round " << round;
+  }
+}
+
 TEST(BigRandom, SumsAndDifferencesUndoEachOther) {
   RandomBig random;
   for (int round = 0; round < 500; ++round) {
