@@ -1,8 +1,9 @@
 // Exact integer-mode work: the inverse (with its determinant) of the Hilbert matrix of order 10,
 // 20 and 40 and of random integer matrices of order 20 and 40 with entries in [-100, 100], and
-// the power M^100 of a random 10 x 10 integer matrix with entries in [-9, 9]. The Euclidean
-// reference elimination runs on the smaller inverses too, to show what the fraction-free route
-// saves.
+// the power M^100 of a random 10 x 10 integer matrix with entries in [-9, 9], and the exact
+// solution of a random 40 x 40 system with entries and right-hand side in [-100, 100]. The
+// Euclidean reference elimination runs on the smaller inverses too, to show what the fraction-free
+// route saves.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -88,6 +89,22 @@ void BM_Power100(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Power100)->Arg(10)->Unit(benchmark::kMillisecond);
+
+void BM_RandomSolve(benchmark::State& state) {
+  const int32_t n = int32_t(state.range(0));
+  TMatData m = RandomInteger(n, 100, 13u + uint32_t(n)), b;
+  MakeMatrix(b, mkInteger, n, 1);
+  std::mt19937 gen(17u + uint32_t(n));
+  std::uniform_int_distribution<int> entry(-100, 100);
+  for (int32_t i = 0; i < n; ++i) BigFromInt(b.integers[size_t(i)], entry(gen));
+  for (auto _ : state) {
+    TMatData x, k;
+    int32_t rank = 0;
+    if (ExactSolve(nullptr, m, b, x, k, rank) != kOk) state.SkipWithError("no solution");
+    benchmark::DoNotOptimize(x);
+  }
+}
+BENCHMARK(BM_RandomSolve)->Arg(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

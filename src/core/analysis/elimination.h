@@ -27,6 +27,11 @@ TCplx MatrixTrace(const TCplx* a, int32_t n);
 // ZeroTol (det = CplxZero, p unusable); kNoMemory.
 Status InvertMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det);
 
+// InvertMatrix as JordanStep after JordanStep over the full complex arrays: the definition of
+// its results. InvertMatrix forms the same non-zero numbers faster for real matrices (a zero
+// may come out with the other sign there); this route stays for the tests to compare with.
+Status InvertByJordanSteps(const TCplx* a, int32_t n, TCplx* p, TCplx& det);
+
 // One Gauss-Jordan step on column k of the n x n work array w and its companion p: pivot on the
 // first row r >= k above ZeroTol, swapping it into row k (det changes sign), multiply det by the
 // pivot, normalise row k and clear column k in every other row. False, with nothing changed,

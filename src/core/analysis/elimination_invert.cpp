@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/analysis/elimination.h"
+#include "core/analysis/elimination_internal.h"
 
 namespace tabulo {
 
@@ -33,7 +34,7 @@ bool JordanStep(TCplx* w, TCplx* p, int32_t n, int32_t k, TCplx& det) {
   return true;
 }
 
-Status InvertMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det) {
+Status InvertByJordanSteps(const TCplx* a, int32_t n, TCplx* p, TCplx& det) {
   const int64_t count = int64_t(n) * n;
   std::vector<TCplx> w;
   try {
@@ -51,6 +52,17 @@ Status InvertMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det) {
     }
   }
   return kOk;
+}
+
+// A real matrix goes the packed route; should any entry there overflow, the complex route runs
+// instead, so that infinities and NaNs come out as the complex arithmetic makes them.
+Status InvertMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det) {
+  const int64_t count = int64_t(n) * n;
+  if (IsRealArray(a, count)) {
+    Status s = InvertRealMatrix(a, n, p, det);
+    if (s == kNoMemory || (IsRealArray(&det, 1) && (s != kOk || IsRealArray(p, count)))) return s;
+  }
+  return InvertByJordanSteps(a, n, p, det);
 }
 
 }  // namespace tabulo

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+
+#include "core/numbers/cplx.h"
+#include "core/status.h"
+
+// The inversion routes InvertMatrix chooses between.
+namespace tabulo {
+
+// True when every one of the count entries has a zero imaginary part and a finite real part.
+bool IsRealArray(const TCplx* a, int64_t count);
+
+// InvertMatrix for an array of which IsRealArray holds: the same pivots, and every entry that
+// comes out non-zero equal to the one JordanStep forms (zeros may differ in sign; imaginary
+// parts are +0). Same statuses as InvertMatrix; p must not overlap a.
+Status InvertRealMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det);
+
+}  // namespace tabulo
