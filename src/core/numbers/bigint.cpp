@@ -79,7 +79,8 @@ void TBigInt::TakeFrom(TBigInt& other) noexcept {
   other.inline_[0] = 0;
 }
 
-void TBigInt::Resize(int32_t n) {
+// Resize's slow path: a count below one, or more cells than the buffer holds.
+void TBigInt::Grow(int32_t n) {
   if (n < 1) n = 1;
   if (n > g_cellLimit) throw std::bad_alloc();
   if (n > capacity_) {
@@ -90,10 +91,6 @@ void TBigInt::Resize(int32_t n) {
     capacity_ = n;
   }
   top_ = n - 1;
-}
-
-void TBigInt::Trim() {
-  while (top_ > 0 && data_[top_] == 0) --top_;
 }
 
 void TBigInt::SetSmall(int v) {
@@ -140,14 +137,6 @@ void BigFromInt(TBigInt& out, int32_t n) {
   out.Resize(count);  // at most three cells: the inline buffer always has room
   for (int32_t i = 0; i < count; ++i, m /= kBase) out.digits()[i] = Cell(m % kBase);
   out.set_negative(n < 0);
-}
-
-bool BigIsZero(const TBigInt& x) {
-  return x.top() == 0 && x.cell(0) == 0;
-}
-
-bool BigIsUnit(const TBigInt& x) {
-  return x.top() == 0 && x.cell(0) == 1;
 }
 
 bool BigToInt(const TBigInt& x, int32_t& out) {

@@ -35,9 +35,17 @@ class TBigInt {
   // Makes room for n cells (at least one) and sets top = n - 1; the cells' contents are
   // unspecified (keeps the old ones that fit). May throw std::bad_alloc, leaving the number
   // unchanged.
-  void Resize(int32_t n);
+  void Resize(int32_t n) {
+    if (n >= 1 && n <= capacity_) {
+      top_ = n - 1;
+      return;
+    }
+    Grow(n);
+  }
   // Drops leading zero cells (top goes down while the top cell is 0 and top > 0).
-  void Trim();
+  void Trim() {
+    while (top_ > 0 && data_[top_] == 0) --top_;
+  }
   // Becomes the small non-negative value v (0 <= v < kBase) without allocating.
   void SetSmall(int v);
   // Cells the number can hold without allocating.
@@ -51,6 +59,7 @@ class TBigInt {
 
  private:
   static constexpr int32_t kInline = 6;
+  void Grow(int32_t n);
   void Release() noexcept;
   void TakeFrom(TBigInt& other) noexcept;
 
@@ -64,9 +73,13 @@ class TBigInt {
 // out = n (1 to 3 cells).
 void BigFromInt(TBigInt& out, int32_t n);
 // True when x is zero (whatever its sign flag).
-bool BigIsZero(const TBigInt& x);
+inline bool BigIsZero(const TBigInt& x) {
+  return x.top() == 0 && x.cell(0) == 0;
+}
 // True when abs(x) = 1.
-bool BigIsUnit(const TBigInt& x);
+inline bool BigIsUnit(const TBigInt& x) {
+  return x.top() == 0 && x.cell(0) == 1;
+}
 // True with the value when x has at most two cells (abs at most 99999999), else false.
 bool BigToInt(const TBigInt& x, int32_t& out);
 // out = x: kOk, or kNoMemory with out = 1.

@@ -104,17 +104,11 @@ bool DivModLimbs(Poller* frame, const Limb* a, int32_t na, const Limb* b, int32_
 bool DivModAbs(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt* quotient,
                TBigInt& remainder) {
   const int32_t nx = LimbCount(x), ny = LimbCount(y);
-  if (nx <= 2) {  // both below 10^16: the machine divides
-    Limb a[2] = {0, 0}, b[2] = {0, 0};
-    ToLimbs(x, a);
-    ToLimbs(y, b);
-    const uint64_t xv = a[0] + uint64_t(a[1]) * kLimbBase, yv = b[0] + uint64_t(b[1]) * kLimbBase;
+  if (IsWord(x)) {  // both below 10^16: the machine divides
+    const uint64_t xv = WordValue(x), yv = WordValue(y);
     if (PollStop(frame, 1)) return false;
-    const uint64_t qv = xv / yv, rv = xv % yv;
-    Limb q[2] = {Limb(qv % kLimbBase), Limb(qv / kLimbBase)};
-    Limb r[2] = {Limb(rv % kLimbBase), Limb(rv / kLimbBase)};
-    if (quotient) FromLimbs(q, 2, *quotient);
-    FromLimbs(r, 2, remainder);
+    if (quotient) SetWord(*quotient, xv / yv);
+    SetWord(remainder, xv % yv);
     return true;
   }
   Scratch<Limb> a{size_t(nx)}, b{size_t(ny)}, q{size_t(nx)}, r{size_t(ny)};

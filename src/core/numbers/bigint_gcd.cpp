@@ -23,13 +23,18 @@ uint64_t Value64(const Limb* a, int32_t n) {
   return v;
 }
 
+// Binary gcd: shifts and subtractions cost less than the hardware divisions of Euclid.
 uint64_t Gcd64(uint64_t a, uint64_t b) {
-  while (b != 0) {
-    uint64_t r = a % b;
-    a = b;
-    b = r;
-  }
-  return a;
+  if (a == 0) return b;
+  if (b == 0) return a;
+  const int shift = __builtin_ctzll(a | b);
+  a >>= __builtin_ctzll(a);
+  do {
+    b >>= __builtin_ctzll(b);
+    if (a > b) std::swap(a, b);
+    b -= a;
+  } while (b != 0);
+  return a << shift;
 }
 
 // The leading 17 to 18 decimal digits of a, and b's digits at the same places (b <= a, b at most
@@ -148,6 +153,12 @@ bool GcdLimbs(Poller* frame, Limb* a, Limb* b, int32_t n, int32_t& length) {
 
 // gcd(abs(x), abs(y)) for abs(x) > abs(y) > 0.
 void GcdAbs(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& g, bool& stopped) {
+  if (IsWord(x)) {
+    const uint64_t v = Gcd64(WordValue(x), WordValue(y));
+    stopped = PollStop(frame, 1);
+    if (!stopped) SetWord(g, v);
+    return;
+  }
   const int32_t n = LimbCount(x);
   Scratch<Limb> a{size_t(n)}, b{size_t(n)};
   ToLimbs(x, a.data());

@@ -132,19 +132,12 @@ bool MulLimbs(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb* b, 
   return MulRec(frame, r, a, na, b, nb, work.data());
 }
 
-// Both factors of at most one limb: the product fits in 64 bits and needs no scratch.
 bool MulAbs(Poller* frame, TBigInt& out, const TBigInt& x, const TBigInt& y) {
-  const int32_t nx = LimbCount(x), ny = LimbCount(y);
-  if (nx == 1 && ny == 1) {
-    Limb a, b;
-    ToLimbs(x, &a);
-    ToLimbs(y, &b);
-    uint64_t p = uint64_t(a) * b;
-    ResizeCells(out, 4);
-    for (int32_t i = 0; i < 4; ++i, p /= kBase) out.digits()[i] = Cell(p % kBase);
-    out.Trim();
+  if (x.top() <= 1 && y.top() <= 1) {  // the common case: a product below 10^16
+    SetWord(out, WordValue(x) * WordValue(y));
     return !PollStop(frame, 1);
   }
+  const int32_t nx = LimbCount(x), ny = LimbCount(y);
   Scratch<Limb> la{size_t(nx)}, lb{size_t(ny)}, lr{size_t(nx) + ny};
   ToLimbs(x, la.data());
   ToLimbs(y, lb.data());
