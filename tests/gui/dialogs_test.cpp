@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -246,9 +248,19 @@ TEST(PollKey, AnswersAPendingKeyAndIsThrottled) {
   target.show();
   test::Settle();
   QThread::msleep(60);
+  QElapsedTimer sinceLook;
   EXPECT_EQ(host.PollKey(), 0);
+  sinceLook.start();
   QApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
-  EXPECT_EQ(host.PollKey(), 0);  // within 50 ms of the last look
+  // Within 50 ms of the last look the keyboard is not looked at again; a loaded machine may
+  // take longer to get here, and then the look is due.
+  int early = host.PollKey();
+  if (sinceLook.elapsed() < 45) {
+    EXPECT_EQ(early, 0);
+  }
+  if (early == 'X')
+    QApplication::postEvent(&target,
+                            new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
   QThread::msleep(60);
   EXPECT_EQ(host.PollKey(), 'X');
   // The busy box's stop button stops as S does.
