@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <new>
 #include <utility>
@@ -27,10 +28,10 @@ uint64_t Value64(const Limb* a, int32_t n) {
 uint64_t Gcd64(uint64_t a, uint64_t b) {
   if (a == 0) return b;
   if (b == 0) return a;
-  const int shift = __builtin_ctzll(a | b);
-  a >>= __builtin_ctzll(a);
+  const int shift = std::countr_zero(a | b);
+  a >>= std::countr_zero(a);
   do {
-    b >>= __builtin_ctzll(b);
+    b >>= std::countr_zero(b);
     if (a > b) std::swap(a, b);
     b -= a;
   } while (b != 0);

@@ -69,7 +69,7 @@ Limb DivideByLimb(Limb* u, int32_t n, Limb d);
 // the remainder. False when the poller said stop.
 bool DivideNormalized(Poller* frame, Limb* u, int32_t nu, const Limb* v, int32_t n, Limb* q);
 // The same quotient and remainder as DivModLimbs for long operands, by Burnikel and Ziegler's
-// recursive division. b's top limb is non-zero; r may not be a.
+// recursive division. b's top limb is non-zero; r may be a.
 bool DivideRecursive(Poller* frame, const Limb* a, int32_t na, const Limb* b, int32_t nb, Limb* q,
                      Limb* r);
 

@@ -7,6 +7,14 @@
 #include "core/numbers/bigint_internal.h"
 #include "core/numbers/bigint_limbs.h"
 
+// The schoolbook kernel is built twice on x86-64, once for AVX2 (four products per vector
+// instruction instead of two) and once plain; the loader picks the one the processor runs.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TABULO_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define TABULO_VECTOR_CLONES
+#endif
+
 namespace tabulo {
 
 namespace bigint_detail {
@@ -17,9 +25,8 @@ namespace {
 // the sums at the same alignment, so the vector loads meet the stores they follow whole. A column
 // takes at most nb products below 10^16 each, so it cannot overflow while nb < 1800; one carry
 // pass at the end.
-__attribute__((target_clones("avx2", "default"))) bool MulBasecase(Poller* frame, Limb* r,
-                                                                   const Limb* a, int32_t na,
-                                                                   const Limb* b, int32_t nb) {
+TABULO_VECTOR_CLONES bool MulBasecase(Poller* frame, Limb* r, const Limb* a, int32_t na,
+                                      const Limb* b, int32_t nb) {
   const size_t n = size_t(na) + nb;
   Scratch<uint64_t, 2 * kKaratsubaLimbs + 2> acc(n + 3);
   Scratch<Limb, 2 * kKaratsubaLimbs + 8> padded(size_t(na) + 6);
