@@ -121,6 +121,33 @@ TEST(BigPredicates, ZeroUnitAndMagnitudeOrder) {
   EXPECT_EQ(BigCompareMag(negativeZero, Big("0")), 0);
 }
 
+// A difference of equal numbers may leave a zero with the negative flag; every operation must
+// still take it for zero.
+TEST(BigNegativeZero, CountsAsZeroEverywhere) {
+  TBigInt z;
+  ASSERT_EQ(BigSub(z, Big("-77"), Big("-77")), kOk);
+  ASSERT_TRUE(BigIsZero(z));
+  z.set_negative(true);
+  TBigInt out, q, r;
+  int32_t v = 5;
+  EXPECT_TRUE(BigToInt(z, v));
+  EXPECT_EQ(v, 0);
+  EXPECT_EQ(BigToText(z, 10, 0, 0, 0, 0), "0");
+  ASSERT_EQ(BigAdd(out, z, Big("-3")), kOk);
+  EXPECT_EQ(BigToString(out), "-3");
+  ASSERT_EQ(BigSub(out, Big("3"), z), kOk);
+  EXPECT_EQ(BigToString(out), "3");
+  ASSERT_EQ(BigMul(nullptr, out, z, Big("-3")), kOk);
+  EXPECT_FALSE(out.negative());
+  EXPECT_EQ(BigDivMod(nullptr, Big("3"), z, q, r), kDivisionByZero);
+  ASSERT_EQ(BigDivMod(nullptr, z, Big("-3"), q, r), kOk);
+  EXPECT_FALSE(q.negative());
+  EXPECT_FALSE(r.negative());
+  ASSERT_EQ(BigGcd(nullptr, z, Big("-12"), out), kOk);
+  EXPECT_EQ(BigToString(out), "12");
+  EXPECT_EQ(BigGcd(nullptr, z, Big("0"), out), kInconsistent);
+}
+
 TEST(BigAddSub, SignRules) {
   struct Case {
     const char *x, *y, *sum, *difference;
