@@ -18,7 +18,8 @@ bool KindOf(const std::string& word, ControlKind& kind) {
   static const std::pair<const char*, ControlKind> kKinds[] = {
       {"label", ControlKind::kLabel},   {"edit", ControlKind::kEdit},
       {"button", ControlKind::kButton}, {"radio", ControlKind::kRadio},
-      {"check", ControlKind::kCheck},   {"group", ControlKind::kGroup}};
+      {"check", ControlKind::kCheck},   {"group", ControlKind::kGroup},
+      {"list", ControlKind::kList}};
   for (const auto& [name, k] : kKinds)
     if (word == name) {
       kind = k;

@@ -6,7 +6,8 @@
 // read once from the embedded resource "dialogs.txt". Texts are CP1252.
 namespace tabulo {
 
-enum class ControlKind { kLabel, kEdit, kButton, kRadio, kCheck, kGroup };
+// kList is a drop-down list; its height is the closed box's, its items come from the dialog.
+enum class ControlKind { kLabel, kEdit, kButton, kRadio, kCheck, kGroup, kList };
 
 struct ControlTemplate {
   ControlKind kind = ControlKind::kLabel;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -57,6 +58,8 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
       return new QCheckBox(ToQt(c.text), parent);
     case ControlKind::kGroup:
       return new QGroupBox(ToQt(c.text), parent);
+    case ControlKind::kList:
+      return new QComboBox(parent);
   }
   return nullptr;
 }
@@ -86,7 +89,9 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& t) {
   for (const ControlTemplate& c : t.controls) {
     QWidget* w = MakeControl(c, &dialog);
     w->setObjectName(QString::number(c.id));
-    w->setGeometry(units.X(c.x), units.Y(c.y), units.X(c.width), units.Y(c.height));
+    // A template gives a drop-down list the height of its open list; the closed box is one line.
+    int height = c.kind == ControlKind::kList ? std::min(c.height, 12) : c.height;
+    w->setGeometry(units.X(c.x), units.Y(c.y), units.X(c.width), units.Y(height));
     if (c.hidden) w->hide();
   }
   for (const std::vector<QRadioButton*>& group : RadioGroups(dialog, t)) {
@@ -143,6 +148,7 @@ std::string ControlText(const QWidget* parent, int id) {
   if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return FromQt(e->toPlainText());
   if (auto* l = qobject_cast<QLabel*>(w)) return FromQt(l->text());
   if (auto* b = qobject_cast<QAbstractButton*>(w)) return FromQt(b->text());
+  if (auto* list = qobject_cast<QComboBox*>(w)) return FromQt(list->currentText());
   return {};
 }
 
