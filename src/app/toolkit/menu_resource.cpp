@@ -21,17 +21,19 @@ int ToInt(const std::string& s) {
   return v;
 }
 
-// Adds one line of an open menu; `popup` is the popup being filled, or null on the bar.
-void MenuLine(const std::vector<ResourceWord>& w, std::vector<MenuItem>& bar, MenuItem*& popup) {
-  std::vector<MenuItem>& target = popup ? popup->items : bar;
+// Adds one line of an open menu; `open` holds the popups being filled, innermost last (empty on
+// the bar). A popup inside a popup becomes a submenu; END closes the innermost one.
+void MenuLine(const std::vector<ResourceWord>& w, std::vector<MenuItem>& bar,
+              std::vector<MenuItem*>& open) {
+  std::vector<MenuItem>& target = open.empty() ? bar : open.back()->items;
   if (w[0].text == "POPUP" && w.size() >= 2) {
     MenuItem p;
     p.popup = true;
     p.text = Utf8ToCp1252(w[1].text);
-    bar.push_back(std::move(p));
-    popup = &bar.back();
+    target.push_back(std::move(p));
+    open.push_back(&target.back());
   } else if (w[0].text == "END") {
-    popup = nullptr;
+    if (!open.empty()) open.pop_back();
   } else if (w[0].text == "SEPARATOR") {
     target.push_back(MenuItem{});
   } else if (w[0].text == "ITEM" && w.size() >= 3) {
@@ -46,19 +48,19 @@ MenuData Parse(std::string_view source) {
   MenuData data;
   std::vector<MenuItem>* bar = nullptr;
   std::vector<KeyBinding>* keys = nullptr;
-  MenuItem* popup = nullptr;
+  std::vector<MenuItem*> open;
   for (std::string_view line : ResourceLines(source)) {
     std::vector<ResourceWord> w = SplitResourceLine(line);
     if (w.empty()) continue;
     if (w[0].text == "MENU" && w.size() >= 2) {
       bar = &data.menus[w[1].text];
-      popup = nullptr;
+      open.clear();
     } else if (w[0].text == "KEYS" && w.size() >= 2) {
       keys = &data.keys[w[1].text];
     } else if (w[0].text == "ENDMENU") {
       bar = nullptr;
     } else if (bar) {
-      MenuLine(w, *bar, popup);
+      MenuLine(w, *bar, open);
     } else if (keys && w[0].text == "END") {
       keys = nullptr;
     } else if (keys && w.size() >= 2) {
