@@ -59,6 +59,18 @@ IntRows IdentityRows(int32_t n);
 Status ReduceColumn(Poller* frame, IntRows& w, int32_t rows, IntRows& c, int32_t j, int32_t t,
                     bool& negative, bool& found);
 
+// The system m x = b over 1: w = m's numerators times b's denominator, v = b's numerators times
+// m's denominator. kOk, kNoMemory, kStopped.
+Status ClearDenominators(Poller* frame, const TMatData& m, const TMatData& b, IntRows& w,
+                         IntRows& v);
+
+// ExactSolve's x for the square system w x = v over 1 when w is regular and the last unknown is
+// not zero: then every unknown but the last is its fraction in lowest terms, and the last keeps
+// the unreduced fraction of the elimination's last row, whose pivot is |det w| over the gcd of
+// the adjugate's last row. done = false, x untouched, for every other system. kOk, kStopped;
+// may throw std::bad_alloc.
+Status ModularSolve(Poller* frame, IntRows& w, IntRows& v, int32_t n, TMatData& x, bool& done);
+
 // The determinant and the adjugate (det * w^-1) of the n x n integers w, or singular = true
 // (adj and det then unspecified). kOk, kStopped; may throw std::bad_alloc.
 Status ModularAdjugate(Poller* frame, IntRows& w, int32_t n, IntRows& adj, TBigInt& det,

@@ -11,4 +11,9 @@ namespace tabulo {
 Status ReferenceInverse(Poller* frame, const TMatData& m, TMatData& inverse, TBigInt& detNum,
                         TBigInt& detDen);
 
+// The row reduction and back substitution that ExactSolve's results are defined by; ExactSolve
+// takes a modular route to the same numbers for regular square systems. Same contract.
+Status ReferenceSolve(Poller* frame, const TMatData& m, const TMatData& b, TMatData& x, TMatData& k,
+                      int32_t& rank);
+
 }  // namespace tabulo

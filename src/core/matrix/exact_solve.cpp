@@ -4,6 +4,7 @@
 
 #include "core/matrix/exact.h"
 #include "core/matrix/exact_internal.h"
+#include "core/matrix/exact_reference.h"
 #include "core/numbers/fraction.h"
 
 namespace tabulo {
@@ -26,20 +27,6 @@ struct Reduced {
   std::vector<bool> isFree;
   std::vector<std::vector<Fraction>> vars;  // vars[j][g], g = freeCols.size() the particular
 };
-
-// w = m's numerators times b's denominator, v = b's numerators times m's denominator.
-Status ClearDenominators(Poller* frame, const TMatData& m, const TMatData& b, Reduced& r) {
-  r.w = NumeratorRows(m);
-  r.v = NumeratorRows(b);
-  Status s = kOk;
-  for (TBigInt& x : r.w.cells) {
-    if (s == kOk) s = BigMul(frame, x, x, b.denom());
-  }
-  for (TBigInt& x : r.v.cells) {
-    if (s == kOk) s = BigMul(frame, x, x, m.denom());
-  }
-  return s;
-}
 
 Status RowReduce(Poller* frame, Reduced& r, int32_t rows, int32_t cols) {
   r.isFree.assign(size_t(cols), true);
@@ -149,7 +136,7 @@ Status GatherKernel(Poller* frame, Reduced& r, TMatData& k) {
 Status Solve(Poller* frame, const TMatData& m, const TMatData& b, TMatData& x, TMatData& k,
              int32_t& rank) {
   Reduced r;
-  Status s = ClearDenominators(frame, m, b, r);
+  Status s = ClearDenominators(frame, m, b, r.w, r.v);
   if (s == kOk) s = RowReduce(frame, r, m.rows, m.cols);
   if (s != kOk) return s;
   if (!Consistent(r, m.rows)) return kInconsistent;
@@ -172,8 +159,26 @@ Status Solve(Poller* frame, const TMatData& m, const TMatData& b, TMatData& x, T
 
 }  // namespace
 
-Status ExactSolve(Poller* frame, const TMatData& m, const TMatData& b, TMatData& x, TMatData& k,
-                  int32_t& rank) {
+namespace exact_detail {
+
+Status ClearDenominators(Poller* frame, const TMatData& m, const TMatData& b, IntRows& w,
+                         IntRows& v) {
+  w = NumeratorRows(m);
+  v = NumeratorRows(b);
+  Status s = kOk;
+  for (TBigInt& x : w.cells) {
+    if (s == kOk) s = BigMul(frame, x, x, b.denom());
+  }
+  for (TBigInt& x : v.cells) {
+    if (s == kOk) s = BigMul(frame, x, x, m.denom());
+  }
+  return s;
+}
+
+}  // namespace exact_detail
+
+Status ReferenceSolve(Poller* frame, const TMatData& m, const TMatData& b, TMatData& x, TMatData& k,
+                      int32_t& rank) {
   if (b.rows != m.rows || b.cols != 1) return kInconsistent;
   try {
     return Solve(frame, m, b, x, k, rank);
