@@ -9,15 +9,11 @@
 
 namespace tabulo {
 
-namespace {
-int32_t g_cellLimit = int32_t(1) << 30;
-}  // namespace
-
 TBigInt::TBigInt() noexcept : data_(inline_) {}
 
 TBigInt::TBigInt(const TBigInt& other) : data_(inline_) {
+  if (other.cells() > cellLimit_) throw std::bad_alloc();
   if (other.cells() > kInline) {
-    if (other.cells() > g_cellLimit) throw std::bad_alloc();
     data_ = new int16_t[other.cells()];
     capacity_ = other.cells();
   }
@@ -32,8 +28,8 @@ TBigInt::TBigInt(TBigInt&& other) noexcept : data_(inline_) {
 
 TBigInt& TBigInt::operator=(const TBigInt& other) {
   if (this == &other) return *this;
+  if (other.cells() > cellLimit_) throw std::bad_alloc();
   if (other.cells() > capacity_) {
-    if (other.cells() > g_cellLimit) throw std::bad_alloc();
     int16_t* fresh = new int16_t[other.cells()];
     Release();
     data_ = fresh;
@@ -82,7 +78,7 @@ void TBigInt::TakeFrom(TBigInt& other) noexcept {
 // Resize's slow path: a count below one, or more cells than the buffer holds.
 void TBigInt::Grow(int32_t n) {
   if (n < 1) n = 1;
-  if (n > g_cellLimit) throw std::bad_alloc();
+  if (n > cellLimit_) throw std::bad_alloc();
   if (n > capacity_) {
     int16_t* fresh = new int16_t[n];
     std::memcpy(fresh, data_, sizeof(int16_t) * cells());
@@ -100,11 +96,7 @@ void TBigInt::SetSmall(int v) {
 }
 
 void TBigInt::SetCellLimit(int32_t n) {
-  g_cellLimit = std::max<int32_t>(n, 1);
-}
-
-int32_t TBigInt::CellLimit() {
-  return g_cellLimit;
+  cellLimit_ = std::max<int32_t>(n, 1);
 }
 
 namespace bigint_detail {
@@ -134,8 +126,8 @@ using namespace bigint_detail;
 void BigFromInt(TBigInt& out, int32_t n) {
   int64_t m = n < 0 ? -int64_t(n) : int64_t(n);
   int32_t count = m >= int64_t(kBase) * kBase ? 3 : m >= kBase ? 2 : 1;
-  out.Resize(count);  // at most three cells: the inline buffer always has room
-  for (int32_t i = 0; i < count; ++i, m /= kBase) out.digits()[i] = Cell(m % kBase);
+  for (int32_t i = 0; i < count; ++i, m /= kBase) out.data_[i] = Cell(m % kBase);
+  out.top_ = count - 1;  // at most three cells: the buffer always has room
   out.set_negative(n < 0);
 }
 

@@ -36,7 +36,7 @@ class TBigInt {
   // unspecified (keeps the old ones that fit). May throw std::bad_alloc, leaving the number
   // unchanged.
   void Resize(int32_t n) {
-    if (n >= 1 && n <= capacity_) {
+    if (n >= 1 && n <= capacity_ && n <= cellLimit_) {
       top_ = n - 1;
       return;
     }
@@ -55,10 +55,13 @@ class TBigInt {
   // throw std::bad_alloc. The default (2^30 cells) is far beyond any matrix entry; tests lower it
   // to reach the out-of-memory paths.
   static void SetCellLimit(int32_t n);
-  static int32_t CellLimit();
+  static int32_t CellLimit() { return cellLimit_; }
 
  private:
   static constexpr int32_t kInline = 6;
+  static inline int32_t cellLimit_ = int32_t(1) << 30;
+  // Small integers always fit the inline cells, whatever the cell limit.
+  friend void BigFromInt(TBigInt& out, int32_t n);
   void Grow(int32_t n);
   void Release() noexcept;
   void TakeFrom(TBigInt& other) noexcept;

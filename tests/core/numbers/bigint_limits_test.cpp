@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <new>
 #include <string>
 
@@ -95,6 +96,11 @@ TEST_F(BigNoMemory, ResizeThrowsAndKeepsTheNumber) {
   TBigInt x = Big("-123456789");
   EXPECT_THROW(x.Resize(41), std::bad_alloc);
   EXPECT_EQ(BigToString(x), "-123456789");
+  // The limit holds within the inline cells too, but small integers always fit.
+  TBigInt::SetCellLimit(1);
+  EXPECT_THROW(x.Resize(2), std::bad_alloc);
+  BigFromInt(x, INT32_MIN);
+  EXPECT_EQ(BigToString(x), "-2147483648");
 }
 
 TEST_F(BigNoMemory, EachOperationNamesItsResult) {
