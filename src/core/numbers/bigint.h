@@ -52,8 +52,9 @@ class TBigInt {
   int32_t capacity() const { return capacity_; }
 
   // Numbers of more than CellLimit() cells are refused as if memory ran out: Resize and copies
-  // throw std::bad_alloc. The default (2^30 cells) is far beyond any matrix entry; tests lower it
-  // to reach the out-of-memory paths.
+  // throw std::bad_alloc, even within the inline cells (BigFromInt and SetSmall always succeed).
+  // The default (2^30 cells) is far beyond any matrix entry; tests lower it to reach the
+  // out-of-memory paths.
   static void SetCellLimit(int32_t n);
   static int32_t CellLimit() { return cellLimit_; }
 
