@@ -10,7 +10,9 @@ CommandDialogs::CommandDialogs(MatFrame& model, TMatFrame& frame)
 
 CommandDialogs::~CommandDialogs() = default;
 
-bool CommandDialogs::Show(int) { return false; }
+bool CommandDialogs::Show(int) {
+  return false;
+}
 
 void CommandDialogs::ModeChanged(int, int) {}
 

@@ -1,0 +1,79 @@
+#include "gui/dialogs/command_dlg.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+
+#include "app/document/matrix_document.h"
+#include "app/host.h"
+#include "gui/toolkit/dialog_builder.h"
+
+namespace tabulo {
+
+TCommandDlg::TCommandDlg(QWidget* parent, const std::string& templateName, MatFrame& model,
+                         int32_t* position)
+    : TDlg(parent, templateName, position), model_(model) {
+  SetModelessCommandDialog(true);
+  setModal(false);
+}
+
+void TCommandDlg::ShowOnTop() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void TCommandDlg::Command(int id) {
+  if (id == 91)
+    Create();
+  else
+    TDlg::Command(id);
+}
+
+void TCommandDlg::FillLetters(int id, char preset) {
+  auto* list = Control<QComboBox>(this, id);
+  if (!list) return;
+  for (char c = 'A'; c <= 'Z'; ++c) list->addItem(QString(QChar(c)));
+  list->setCurrentIndex(preset - 'A');
+}
+
+int TCommandDlg::LetterIndex(int id) const {
+  auto* list = Control<QComboBox>(this, id);
+  return list && list->currentIndex() >= 0 ? list->currentIndex() : 0;
+}
+
+std::string TCommandDlg::Text(int id, size_t limit) const {
+  std::string text = ControlText(this, id);
+  if (text.size() > limit) text.resize(limit);
+  return text;
+}
+
+void TCommandDlg::OnSelectionChange(int id, std::function<void()> f) {
+  if (auto* list = Control<QComboBox>(this, id))
+    connect(list, &QComboBox::currentIndexChanged, this, [f](int) { f(); });
+}
+
+void TCommandDlg::OnClick(int id, std::function<void()> f) {
+  if (auto* button = Control<QAbstractButton>(this, id))
+    connect(button, &QAbstractButton::clicked, this, [f] { f(); });
+}
+
+TDisplayDlg::TDisplayDlg(QWidget* parent, const std::string& templateName, MatFrame& model,
+                         MatrixDocument& display, int32_t* position)
+    : TCommandDlg(parent, templateName, model, position), display_(display) {}
+
+void TDisplayDlg::Command(int id) {
+  if (id == kAnswerCancel) HideDisplay();
+  TCommandDlg::Command(id);
+}
+
+void TDisplayDlg::reject() {
+  HideDisplay();
+  TCommandDlg::reject();
+}
+
+void TDisplayDlg::HideDisplay() {
+  display_.hidden = true;
+  if (window_) window_->hide();
+}
+
+}  // namespace tabulo

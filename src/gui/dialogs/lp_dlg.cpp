@@ -1,0 +1,61 @@
+#include "gui/dialogs/lp_dlg.h"
+
+#include "app/frame/mat_frame.h"
+#include "gui/toolkit/dialog_builder.h"
+
+namespace tabulo {
+namespace {
+
+constexpr int64_t kToTheEnd = 2147483646;
+
+}  // namespace
+
+TLPDlg::TLPDlg(QWidget* parent, MatFrame& model, int32_t* position)
+    : TDisplayDlg(parent, "LINPRO", model, model.lpDisplay(), position) {
+  FillLetters(295, 'F');
+  FillLetters(297, 'M');
+  FillLetters(296, 'B');
+  FillLetters(298, 'X');
+  SetControlChecked(this, 251, true);
+  for (int id : {295, 296, 297, 298}) OnSelectionChange(id, [this] { SelectionChanged(); });
+  for (int id : {251, 252}) OnClick(id, [this] { SelectionChanged(); });
+  SelectionChanged();
+}
+
+void TLPDlg::SelectionChanged() {
+  bool maximise = ControlChecked(this, 251);
+  ShowControl(this, 238, maximise);
+  ShowControl(this, 239, !maximise);
+  counter_ = -1;
+}
+
+int TLPDlg::Run(int64_t budget) {
+  return model().LinearProgram(LetterIndex(295), LetterIndex(297), LetterIndex(296), budget,
+                               ControlChecked(this, 251));
+}
+
+void TLPDlg::Create() {
+  Run(kToTheEnd);
+  counter_ = -1;
+}
+
+void TLPDlg::Command(int id) {
+  switch (id) {
+    case 654: {
+      int r = Run(int64_t(counter_) + 1);
+      if (r < 0) counter_ = -1;
+      if (r == 0) ++counter_;
+      return;
+    }
+    case 655:
+      counter_ = -1;
+      return;
+    case 58:
+      model().SaveLPDisplay(LetterIndex(298));
+      return;
+    default:
+      TDisplayDlg::Command(id);
+  }
+}
+
+}  // namespace tabulo

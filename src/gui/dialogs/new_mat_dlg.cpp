@@ -1,0 +1,67 @@
+#include "gui/dialogs/new_mat_dlg.h"
+
+#include "app/frame/mat_frame.h"
+#include "app/message_table.h"
+#include "gui/toolkit/dialog_builder.h"
+#include "gui/toolkit/qt_text.h"
+
+namespace tabulo {
+namespace {
+
+constexpr int kFirstChoice = 251;  // 251 "zeros" ... 255 "colunas de probabilidades"
+constexpr int kChoices = 5;
+constexpr size_t kFieldLength = 29;
+
+}  // namespace
+
+TNewMatDlg::TNewMatDlg(QWidget* parent, MatFrame& model, int32_t* position)
+    : TCommandDlg(parent, "NEWMAT", model, position) {
+  FillLetters(296, 'M');
+  SetControlChecked(this, kFirstChoice, true);
+  for (int id = kFirstChoice; id < kFirstChoice + kChoices; ++id)
+    OnClick(id, [this] { ShowColumnsField(); });
+  int mode = model.activeMode();
+  if (mode == 2) SetPresets(true);
+  SetCaption(mode);
+  ShowColumnsField();
+}
+
+void TNewMatDlg::ModeChanged(int oldMode, int newMode) {
+  if (newMode == 2)
+    SetPresets(true);
+  else if (oldMode == 2)
+    SetPresets(false);
+  SetCaption(newMode);
+}
+
+int TNewMatDlg::Choice() const {
+  for (int i = 0; i < kChoices; ++i)
+    if (ControlChecked(this, kFirstChoice + i)) return i;
+  return kNewZeros;
+}
+
+void TNewMatDlg::ShowColumnsField() {
+  bool square = Choice() == kNewDiagonal;
+  ShowControl(this, 232, !square);
+  ShowControl(this, 212, !square);
+}
+
+void TNewMatDlg::SetCaption(int mode) {
+  setWindowTitle(ToQt(MessageTable(234) + " [" + MessageTable(230 + mode) + "]"));
+}
+
+void TNewMatDlg::SetPresets(bool integer) {
+  SetControlText(this, 213, integer ? "1" : "0.0");
+  SetControlText(this, 214, integer ? "10" : "1.0");
+  SetControlText(this, 215, integer ? "1" : "1.0");
+}
+
+void TNewMatDlg::Create() {
+  std::string rows = Text(211, kFieldLength), cols = Text(212, kFieldLength);
+  std::string low = Text(213, kFieldLength), high = Text(214, kFieldLength);
+  std::string diagonal = Text(215, kFieldLength);
+  NewMatrixRequest request{Choice(), rows, cols, low, high, diagonal};
+  model().NewMatrix(LetterIndex(296), request);
+}
+
+}  // namespace tabulo
