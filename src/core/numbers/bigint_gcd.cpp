@@ -71,8 +71,11 @@ bool LehmerCofactors(uint64_t x, uint64_t y, int64_t& A, int64_t& B, int64_t& C,
     const int64_t n1 = xs + A, d1 = ys + C, n2 = xs + B, d2 = ys + D;
     if (d1 <= 0 || d2 <= 0 || n1 < 0 || n2 < 0) break;
     const int64_t q = SmallQuotient(n1, d1);
-    // The same quotient must come out of the other end of the interval.
-    if (q == 0 || q * d2 > n2 || n2 - q * d2 >= d2) break;
+    // A larger quotient would push a cofactor past the limit (and the products below past 64
+    // bits). The same quotient must come out of the other end of the interval.
+    if (q == 0 || q > kCofactorLimit) break;
+    const __int128 span = __int128(q) * d2;
+    if (span > n2 || n2 - span >= d2) break;
     int64_t nextC = A - q * C, nextD = B - q * D;
     if (std::llabs(nextC) > kCofactorLimit || std::llabs(nextD) > kCofactorLimit) break;
     A = C, B = D, C = nextC, D = nextD;
