@@ -125,7 +125,8 @@ Status BigFromText(std::string_view text, TBigInt& out);
 // otherwise, with lineLength > 0, the text is cut into lines of that length joined by CR LF.
 std::string BigToText(const TBigInt& x, int width, int lineLength, int32_t start, int32_t lowest,
                       int blanks);
-// The whole number in decimal, the common case of BigToText.
+// The whole number in decimal, the common case of BigToText. Both texts, like any string, may
+// throw std::bad_alloc; the operation that asked for them reports it.
 std::string BigToString(const TBigInt& x);
 
 }  // namespace tabulo
