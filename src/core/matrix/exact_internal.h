@@ -76,6 +76,10 @@ Status ModularSolve(Poller* frame, IntRows& w, IntRows& v, int32_t n, TMatData& 
 Status ModularAdjugate(Poller* frame, IntRows& w, int32_t n, IntRows& adj, TBigInt& det,
                        bool& singular);
 
+// out = w^k (k >= 1) for the n x n integers w, or done = false (out untouched) when the power's
+// entries would be too long for the modular route. kOk, kStopped; may throw std::bad_alloc.
+Status ModularPower(Poller* frame, IntRows& w, int32_t n, int64_t k, IntRows& out, bool& done);
+
 // inverse = den * x / scale, normalised, for the n x n integers x; detNum / detDen = d / den^n in
 // lowest terms with a positive detDen.
 Status FinishInverse(Poller* frame, IntRows& x, const TBigInt& scale, const TBigInt& d,

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -30,6 +31,25 @@ Status PowerBySquaring(Poller* frame, TMatData& result, TMatData& base, int64_t 
   return kOk;
 }
 
+// result = base^k for k >= 1: the numerators' power by Chinese remaindering over the
+// denominator's power, normalised; the normal form is unique, so this is what the products
+// would give. Squaring the matrices themselves when the power is beyond that route.
+Status Power(Poller* frame, TMatData& result, TMatData& base, int64_t k) {
+  IntRows w = NumeratorRows(base), power;
+  bool done = false;
+  if (Status s = ModularPower(frame, w, base.rows, k, power, done); s != kOk || !done) {
+    return s != kOk ? s : PowerBySquaring(frame, result, base, k);
+  }
+  TMatData r;
+  Status s = MakeMatrix(r, mkInteger, base.rows, base.cols);
+  if (s == kOk) s = BigPow(frame, base.denom(), k, r.denom());
+  if (s != kOk) return ProductFailure(s);
+  std::move(power.cells.begin(), power.cells.end(), r.integers.begin());
+  if (s = NormalizeMatrix(frame, r); s != kOk) return ProductFailure(s);
+  result = std::move(r);
+  return kOk;
+}
+
 }  // namespace
 
 Status ExactPower(Poller* frame, TMatData& out, const TMatData& m, const TBigInt& eNum,
@@ -51,7 +71,9 @@ Status ExactPower(Poller* frame, TMatData& out, const TMatData& m, const TBigInt
       if (Status s = ExactInverse(frame, m, base, detNum, detDen); s != kOk) return s;
       k = -k;
     }
-    if (Status s = PowerBySquaring(frame, result, base, k); s != kOk) return s;
+    if (k > 0) {
+      if (Status s = Power(frame, result, base, k); s != kOk) return s;
+    }
     out = std::move(result);
     return kOk;
   } catch (const std::bad_alloc&) {

@@ -1,0 +1,51 @@
+// ExactPower's modular route against repeated ExactProduct: the same normalised integers for
+// longer exponents, wider entries and denominators than the squaring test draws.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "core/matrix/exact.h"
+#include "exact_fixtures.h"
+#include "support/seed.h"
+
+namespace tabulo {
+namespace {
+
+using test::Big;
+using test::RandomIntMat;
+using test::Text;
+
+TEST(ExactPowerRoutes, LongPowersEqualRepeatedProducts) {
+  std::mt19937 gen(test::TestSeed());
+  std::uniform_int_distribution<int> size(1, 6), exponent(1, 40), pick(0, 3);
+  for (int trial = 0; trial < 40; ++trial) {
+    const int32_t n = size(gen);
+    const int k = exponent(gen);
+    const int range = pick(gen) == 0 ? 1 : pick(gen) == 1 ? 99999999 : 9;
+    const TMatData m = RandomIntMat(gen, n, n, range, pick(gen) == 0 ? 12 : 1);
+    TMatData power, expected;
+    ASSERT_EQ(ExactPower(nullptr, power, m, Big(k), Big(1)), kOk);
+    ASSERT_EQ(ExactIdentity(expected, Big(1), n), kOk);
+    for (int i = 0; i < k; ++i) ASSERT_EQ(ExactProduct(nullptr, expected, expected, m), kOk);
+    EXPECT_EQ(Text(power), Text(expected)) << "M = " << Text(m) << ", k = " << k;
+  }
+}
+
+// Nilpotent, zero and permutation matrices, whose powers stay small or vanish.
+TEST(ExactPowerRoutes, PowersThatStaySmall) {
+  const TMatData nilpotent = test::IntMat(3, 3, {0, 5, 7, 0, 0, 3, 0, 0, 0}, 2);
+  const TMatData zero = test::IntMat(2, 2, {0, 0, 0, 0}, 5);
+  const TMatData swap = test::IntMat(2, 2, {0, 1, 1, 0});
+  TMatData out;
+  ASSERT_EQ(ExactPower(nullptr, out, nilpotent, Big(2), Big(1)), kOk);
+  EXPECT_EQ(Text(out), "0 0 15 0 0 0 0 0 0 / 4");
+  ASSERT_EQ(ExactPower(nullptr, out, nilpotent, Big(3), Big(1)), kOk);
+  EXPECT_EQ(Text(out), "0 0 0 0 0 0 0 0 0 / 1");
+  ASSERT_EQ(ExactPower(nullptr, out, zero, Big(7), Big(1)), kOk);
+  EXPECT_EQ(Text(out), "0 0 0 0 / 1");
+  ASSERT_EQ(ExactPower(nullptr, out, swap, Big(12345677), Big(1)), kOk);
+  EXPECT_EQ(Text(out), "0 1 1 0 / 1");
+}
+
+}  // namespace
+}  // namespace tabulo
