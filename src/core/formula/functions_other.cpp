@@ -164,11 +164,11 @@ bool Arg2(const FmlaEnv&, TCplx a, TCplx b, TCplx& out) {
 }  // namespace
 
 void AddOtherFunctions(FmlaFunction* t) {
-  t['+'] = Add;
-  t['-'] = Sub;
-  t['*'] = Mul;
-  t['/'] = Div;
-  t['^'] = Pow;
+  t[uint8_t('+')] = Add;
+  t[uint8_t('-')] = Sub;
+  t[uint8_t('*')] = Mul;
+  t[uint8_t('/')] = Div;
+  t[uint8_t('^')] = Pow;
   t[kwAbs] = Abs;
   t[kwArg] = Arg;
   t[kwSgn] = Sgn;

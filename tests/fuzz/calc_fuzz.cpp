@@ -1,0 +1,68 @@
+// ParseCalc and EvalCalc over a small fixed workspace. The first byte picks the mode (real,
+// complex, integer); the rest is the calculation text.
+#include <array>
+#include <memory>
+
+#include "core/matrix/calc_eval.h"
+#include "core/matrix/calc_parse.h"
+#include "fuzz_support.h"
+
+namespace tabulo::fuzz {
+namespace {
+
+// Letters A (2 x 2), B (2 x 3), C (3 x 3) and D (1 x 1) of one kind; every other letter empty.
+struct Workspace {
+  std::array<TMatData, 4> m;
+  explicit Workspace(MatKind kind) {
+    const int32_t sizes[4][2] = {{2, 2}, {2, 3}, {3, 3}, {1, 1}};
+    for (int k = 0; k < 4; ++k) {
+      MakeMatrix(m[k], kind, sizes[k][0], sizes[k][1]);
+      for (int64_t i = 0; i < m[k].count(); ++i) {
+        int v = int((i * 7 + k * 3) % 11) - 4;
+        if (kind == mkInteger) {
+          BigFromInt(m[k].integers[size_t(i)], v);
+        } else {
+          m[k].entries[size_t(i)] = TCplx{Real(v), kind == mkComplex ? Real(i % 3) : 0};
+        }
+      }
+    }
+    if (kind == mkInteger) BigFromInt(m[1].denom(), 3);
+  }
+  const TMatData* Lookup(char letter) const {
+    return letter >= 'A' && letter <= 'D' ? &m[size_t(letter - 'A')] : nullptr;
+  }
+};
+
+}  // namespace
+}  // namespace tabulo::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace tabulo;
+  using namespace tabulo::fuzz;
+  static const Workspace spaces[3] = {Workspace(mkReal), Workspace(mkComplex),
+                                      Workspace(mkInteger)};
+  if (size < 1) return 0;
+  int mode = data[0] % 3;
+  bool integer = mode == 2;
+  std::unique_ptr<TCalcNode> tree;
+  Status s = ParseCalc(AsText(data + 1, size - 1), integer, tree);
+  Check((s == kOk) == bool(tree));
+  if (s != kOk) return 0;
+  DeadlinePoller poller;
+  CalcEnv env;
+  env.integer = integer;
+  env.poller = &poller;
+  const Workspace& w = spaces[mode];
+  env.lookup = [&w](char letter) { return w.Lookup(letter); };
+  s = EvalCalc(env, *tree);
+  if (s == kOk && tree->HoldsMatrix()) {
+    const TMatData& r = tree->matrix;
+    Check(r.rows >= 1 && r.cols >= 1);
+    if (r.kind == mkInteger) {
+      Check(r.integers.size() == size_t(r.count()) + 1 && r.entries.empty());
+    } else {
+      Check(r.entries.size() == size_t(r.count()) && r.integers.empty());
+    }
+  }
+  return 0;
+}
