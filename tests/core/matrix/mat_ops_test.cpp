@@ -72,6 +72,9 @@ TEST(MatProduct, BlockedRealProductMatchesDefinitionExactly) {
     TMatData p;
     ASSERT_EQ(MatProduct(p, a, b), kOk);
     EXPECT_EQ(p.entries, Naive(a, b).entries) << r << "x" << k << "x" << c;
+    a.entries[0].re = 1e400L;  // beyond a double: the product reads the 80-bit values instead
+    ASSERT_EQ(MatProduct(p, a, b), errRange);
+    EXPECT_EQ(p.entries, Naive(a, b).entries) << r << "x" << k << "x" << c << " with 1e400";
   }
   TMatData a = Random(gen, mkComplex, 9, 5), b = Random(gen, mkReal, 5, 4), p;
   ASSERT_EQ(MatProduct(p, a, b), kOk);
