@@ -1,0 +1,366 @@
+#include "gui/frame/mat_frame_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+#include <QUrl>
+
+#include "app/frame/mat_frame.h"
+#include "app/message_table.h"
+#include "core/documents/settings_folder.h"
+#include "core/documents/window_header.h"
+#include "core/numbers/random.h"
+#include "gui/dialogs/calc_dlg.h"
+#include "gui/dialogs/command_dialogs.h"
+#include "gui/frame/mat_icon.h"
+#include "gui/matwin/disp_win.h"
+#include "gui/toolkit/dialogs.h"
+#include "gui/toolkit/qt_text.h"
+
+namespace tabulo {
+namespace {
+
+const char* const kModeMenus[] = {"FMMENU", "CMMENU", "IMMENU"};
+constexpr int kExitCommand = 24310;
+
+bool IsDialogCommand(int id) {
+  for (int c : {500, 630, 631, 632, 633, 634, 560, 620, 617, 616, 619, 662})
+    if (id == c) return true;
+  return false;
+}
+
+QSize ScreenSize() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+
+}  // namespace
+
+TMatFrame::TMatFrame(MatFrame& model, Host& host) : TFileMsgWin(host), model_(model) {
+  int left = NextRandom() % 200 + 100;
+  int top = NextRandom() % 40 + 20;
+  setGeometry(left, top, 200, 120);
+  auto* client = new QWidget(this);
+  client->setObjectName("client");
+  QPalette p = client->palette();
+  p.setColor(QPalette::Window, QColor(64, 128, 128));
+  client->setPalette(p);
+  client->setAutoFillBackground(true);
+  setCentralWidget(client);
+  SetUp();
+}
+
+TMatFrame::~TMatFrame() {
+  dialogs_->CloseAll();
+  WriteSettings();
+}
+
+void TMatFrame::SetUp() {
+  setWindowIcon(ProgramIcon(MessageTable(999)));
+  ReadSettings();
+  setAcceptDrops(true);
+  messages_ = new TOAKWin(host_, this);
+  messages_->readSettings = false;
+  messages_->writeSettings = false;
+  messages_->SetFileName("name.ext");
+  messages_->state().version = kWindowVersion;
+  messages_->SetUp();
+  mode_ = model_.activeMode();
+  LoadModeMenu();
+  lp_ = new TDispWin(model_, model_.lpDisplay(), "LPHELP", this);
+  echelon_ = new TDispWin(model_, model_.echelonDisplay(), "ECHHELP", this);
+  ops_ = new TDispWin(model_, model_.opsDisplay(), "OPERHELP", this);
+  for (TDispWin* w : {lp_, echelon_, ops_}) windows_[&w->document()] = w;
+  dialogs_ = std::make_unique<CommandDialogs>(model_, *this);
+}
+
+void TMatFrame::ReadSettings() {
+  FrameSettingsFile s;
+  if (!ReadFrameSettings(SettingsFolder(), s)) return;
+  maximiseOnStart_ = s.maximised;
+  optionA_ = s.optionA;
+  optionB_ = s.optionB;
+  QSize screen = ScreenSize();
+  if (RectFitsScreen(s.left, s.top, s.width, s.height, screen.width(), screen.height())) {
+    setGeometry(s.left, s.top, s.width, s.height);
+  } else {
+    int left = NextRandom() % 30;
+    int top = NextRandom() % 30;
+    setGeometry(left, top, 120, 72);
+  }
+}
+
+FrameSettingsFile TMatFrame::CurrentSettings() const {
+  FrameSettingsFile s;
+  QRect r = isMaximized() ? normalGeometry() : geometry();
+  s.left = r.x();
+  s.top = r.y();
+  s.width = r.width();
+  s.height = r.height();
+  s.maximised = isMaximized();
+  s.optionA = optionA_;
+  s.optionB = optionB_;
+  return s;
+}
+
+void TMatFrame::WriteSettings() const {
+  WriteFrameSettings(SettingsFolder(), CurrentSettings());
+}
+
+std::string TMatFrame::TitleText() const {
+  return "tabulo [" + MessageTable(230 + model_.activeMode()) + "]";
+}
+
+void TMatFrame::LoadModeMenu() {
+  // A menu of the old bar may still be running the command that switched the mode.
+  QList<QAction*> old = menuBar()->actions();
+  for (QShortcut* s : findChildren<QShortcut*>(Qt::FindDirectChildrenOnly)) delete s;
+  LoadMenu(kModeMenus[model_.activeMode()]);
+  for (QAction* a : old)
+    if (QMenu* m = a->menu()) m->deleteLater();
+  RebuildLetterMenus();
+  setWindowTitle(ToQt(TitleText()));
+}
+
+QMenu* TMatFrame::Popup(int index) const {
+  QList<QAction*> bar = menuBar()->actions();
+  return index < bar.size() ? bar[index]->menu() : nullptr;
+}
+
+QMenu* TMatFrame::LetterListMenu() const {
+  return Popup(2);
+}
+
+QMenu* TMatFrame::ReportListMenu() const {
+  if (!model_.HasReportList()) return nullptr;
+  QMenu* calc = Popup(1);
+  if (!calc || calc->actions().isEmpty()) return nullptr;
+  return calc->actions().front()->menu();
+}
+
+void TMatFrame::RebuildLetterMenus() {
+  QMenu* list = LetterListMenu();
+  if (!list) return;
+  QList<QAction*> items = list->actions();
+  for (qsizetype i = 0; i + 2 < items.size(); ++i) {
+    list->removeAction(items[i]);
+    items[i]->deleteLater();
+  }
+  QMenu* report = ReportListMenu();
+  if (report)
+    for (QAction* a : report->actions()) {
+      report->removeAction(a);
+      a->deleteLater();
+    }
+  QAction* before = list->actions().value(0);
+  for (int letter : model_.LetterList()) {
+    QString text = QString(QChar(LetterName(letter))) + " ...";
+    auto add = [&](QMenu* menu, int id) {
+      auto* a = new QAction(text, menu);
+      a->setObjectName(QString::number(id));
+      connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
+      return a;
+    };
+    list->insertAction(before, add(list, 500 + letter));
+    if (report) report->addAction(add(report, 530 + letter));
+  }
+  for (int id = 400; id <= 402; ++id)
+    if (QAction* a = CommandAction(id)) {
+      a->setCheckable(true);
+      a->setChecked(id - 400 == model_.activeMode());
+    }
+  if (QAction* a = CommandAction(628)) {
+    a->setCheckable(true);
+    a->setChecked(model_.whiteBackground());
+  }
+}
+
+TMatWin* TMatFrame::WindowOf(const MatrixDocument& d) const {
+  auto it = windows_.find(&d);
+  return it == windows_.end() ? nullptr : it->second;
+}
+
+TMatWin* TMatFrame::LetterWindow(int letter) const {
+  MatrixDocument* d = model_.workspace().At(model_.activeKind(), letter);
+  return d ? WindowOf(*d) : nullptr;
+}
+
+void TMatFrame::DocumentCreated(MatrixDocument& d) {
+  if (WindowOf(d)) return;
+  windows_[&d] = new TMatWin(model_, d, this);
+}
+
+void TMatFrame::DocumentChanged(MatrixDocument& d) {
+  if (TMatWin* w = WindowOf(d)) w->Refresh();
+}
+
+void TMatFrame::DocumentShown(MatrixDocument& d) {
+  TMatWin* w = WindowOf(d);
+  if (!w) return;
+  w->Refresh();
+  w->state().hidden = false;
+  w->show();
+  w->raise();
+}
+
+void TMatFrame::DocumentHidden(MatrixDocument& d) {
+  if (TMatWin* w = WindowOf(d)) w->hide();
+}
+
+void TMatFrame::TextShown(MatrixDocument& d, TextOutput& text) {
+  if (TMatWin* w = WindowOf(d)) w->ShowText(text);
+}
+
+void TMatFrame::ModeChanged(int mode) {
+  int old = mode_;
+  mode_ = mode;
+  LoadModeMenu();
+  dialogs_->ModeChanged(old, mode);
+  echelon_->Refresh();
+}
+
+void TMatFrame::ReceiveHandOver(const std::string& path) {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+  if (path.size() > 1) model_.OpenFileByExtension(path);
+}
+
+void TMatFrame::ShowCalcDialog() {
+  if (!calc_) calc_ = new TCalcDlg(model_, this);
+  calc_->show();
+  calc_->raise();
+  calc_->activateWindow();
+}
+
+bool TMatFrame::CommandEnabled(int id) {
+  switch (id) {
+    case 618:
+    case 617:
+    case 619:
+    case 662:
+      return model_.CalcCommandsEnabled();
+    case 616:
+      return model_.LinearProgramEnabled();
+    case 99:
+      return model_.PasteEnabled();
+    default:
+      return true;
+  }
+}
+
+void TMatFrame::Command(int id) {
+  if (IsDialogCommand(id)) {
+    dialogs_->Show(id);
+    return;
+  }
+  if (id >= 501 && id <= 526) {
+    if (MatrixDocument* d = model_.workspace().At(model_.activeKind(), id - 500)) {
+      d->hidden = false;
+      DocumentShown(*d);
+    }
+    return;
+  }
+  if (id >= 531 && id <= 556) {
+    model_.MatrixReport(id - 531);
+    return;
+  }
+  switch (id) {
+    case 59:
+      model_.OpenMatrixCommand();
+      return;
+    case 99:
+      model_.PasteMatrixCommand();
+      return;
+    case 400:
+    case 401:
+    case 402:
+      model_.SwitchMode(id - 400);
+      return;
+    case 628:
+      model_.ToggleWhiteBackground();
+      return;
+    case 618:
+      ShowCalcDialog();
+      return;
+    case 330:
+      messages_->ShowHelp("TBFILEH", std::string());
+      return;
+    case 331:
+      messages_->ShowHelp("TBCALCH", std::string());
+      return;
+    case 332:
+      messages_->ShowHelp("TBVIEWH", std::string());
+      return;
+    case 354:
+      messages_->ShowHelp("PROGHELP", std::string());
+      return;
+    case 355:
+      ShowAboutBox(this, messages_->state().version);
+      return;
+    case 48:
+      optionA_ = !optionA_;
+      optionB_ = false;
+      return;
+    case 49:
+      optionB_ = !optionB_;
+      optionA_ = false;
+      return;
+    case kExitCommand:
+      close();
+      return;
+    default:
+      return;
+  }
+}
+
+void TMatFrame::closeEvent(QCloseEvent* event) {
+  if (!model_.CanClose()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  emit closed();
+}
+
+void TMatFrame::showEvent(QShowEvent* event) {
+  TFileMsgWin::showEvent(event);
+  if (firstPaintDone_) return;
+  firstPaintDone_ = true;
+  QTimer::singleShot(0, this, [this] { FirstPaint(); });
+}
+
+void TMatFrame::FirstPaint() {
+  if (maximiseOnStart_) {
+    maximiseOnStart_ = false;
+    showMaximized();
+  }
+  if (!pendingFile_.empty()) {
+    std::string path = std::move(pendingFile_);
+    pendingFile_.clear();
+    model_.OpenFileByExtension(path);
+  }
+}
+
+void TMatFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TMatFrame::dropEvent(QDropEvent* event) {
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile())
+      model_.OpenFileByExtension(QFile::encodeName(url.toLocalFile()).toStdString());
+  event->acceptProposedAction();
+}
+
+}  // namespace tabulo

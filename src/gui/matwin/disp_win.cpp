@@ -1,0 +1,33 @@
+#include "gui/matwin/disp_win.h"
+
+#include "app/document/matrix_document.h"
+#include "app/frame/mat_frame.h"
+
+namespace tabulo {
+
+TDispWin::TDispWin(MatFrame& model, MatrixDocument& document, const std::string& helpName,
+                   QWidget* parent)
+    : TMatWin(model, document, parent, "LPMENU") {
+  state_.helpNames[0] = helpName;
+  // The file menu's help names a text the program does not have; the matrix window's file
+  // help is the nearest one.
+  state_.helpNames[2] = "TBMFILEH";
+  state_.helpNames[5] = "TBMMISCH";
+  SetTitle(false);
+}
+
+std::string TDispWin::TitleText() const {
+  return doc_.title;
+}
+
+void TDispWin::Command(int id) {
+  switch (id) {
+    case 506:
+      model_.ExportMatrixText(doc_);
+      return;
+    default:
+      TMatWin::Command(id);
+  }
+}
+
+}  // namespace tabulo

@@ -1,0 +1,483 @@
+#include "gui/matwin/mat_win.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "app/document/structure_commands.h"
+#include "app/frame/mat_frame.h"
+#include "app/message_table.h"
+#include "core/documents/window_header.h"
+#include "core/numbers/random.h"
+#include "gui/toolkit/dialog_builder.h"
+#include "gui/toolkit/dialogs.h"
+#include "gui/toolkit/qt_text.h"
+#include "gui/toolkit/text_win.h"
+
+namespace tabulo {
+
+// The client area: shows the window's picture and takes the clicks.
+class GridArea : public QWidget {
+ public:
+  explicit GridArea(TMatWin& window) : QWidget(&window), window_(window) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPixmap& picture = window_.picture_;
+    if (window_.pictureDirty_ || picture.size() != size()) {
+      picture = QPixmap(size());
+      QPainter p(&picture);
+      window_.PaintGrid(p);
+      window_.pictureDirty_ = false;
+    }
+    QPainter(this).drawPixmap(0, 0, picture);
+  }
+  void resizeEvent(QResizeEvent*) override { window_.ComputeLayout(); }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton || e->button() == Qt::RightButton)
+      window_.ClickAt(int(e->position().x()), int(e->position().y()),
+                      e->button() == Qt::RightButton);
+  }
+
+ private:
+  TMatWin& window_;
+};
+
+namespace {
+
+// Draws text with its right edge at x and its top at y, on the background colour.
+void PutRight(QPainter& p, int x, int y, const std::string& text, const QColor& ink,
+              const QColor& background) {
+  QString s = ToQt(text);
+  QFontMetrics fm(p.font());
+  QRect r(x - fm.horizontalAdvance(s), y, fm.horizontalAdvance(s), fm.height());
+  p.fillRect(r, background);
+  p.setPen(ink);
+  p.drawText(r, Qt::AlignLeft | Qt::AlignTop, s);
+}
+
+int BarThickness() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return std::max((screen ? screen->geometry().width() : 1024) / 70, 8);
+}
+
+}  // namespace
+
+TMatWin::TMatWin(MatFrame& model, MatrixDocument& document, QWidget* parent,
+                 const std::string& menu)
+    : TOAKWin(model.host(), parent), model_(model), doc_(document) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  settingsName = "tabu.ini";
+  readSettings = false;
+  notesEnabled = true;
+  state_.helpNames[2] = "TBMFILEH";
+  state_.helpNames[3] = "TBMEDITH";
+  state_.helpNames[4] = "TBMMISCH";
+  slotTitles[0] = 108;
+  slotTitles[6] = 109;
+  state_.roleTitles[0] = 104;
+  state_.roleTitles[4] = 106;
+  state_.roleTitles[9] = 107;
+
+  grid_ = new GridArea(*this);
+  setCentralWidget(grid_);
+  setFocusProxy(grid_);
+  hbar_ = new QScrollBar(Qt::Horizontal, grid_);
+  hbar_->setObjectName("293");
+  vbar_ = new QScrollBar(Qt::Vertical, grid_);
+  vbar_->setObjectName("294");
+  connect(hbar_, &QScrollBar::valueChanged, this, [this](int v) {
+    if (updatingBars_) return;
+    doc_.firstColumn = v;
+    Repaint();
+  });
+  connect(vbar_, &QScrollBar::valueChanged, this, [this](int v) {
+    if (updatingBars_) return;
+    doc_.firstRow = v;
+    Repaint();
+  });
+
+  LoadMenu(menu);
+  PullState();
+  SetUp();
+  if (notesWindow())
+    connect(notesWindow()->control()->document(), &QTextDocument::contentsChanged, this,
+            [this] { SyncNotes(); });
+  PlaceAtStart();
+  Refresh();
+}
+
+TMatWin::~TMatWin() {
+  PullState();  // the settings file records this window's last settings
+}
+
+void TMatWin::PlaceAtStart() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
+  const WindowFileHeader& w = doc_.window;
+  if (doc_.nameConfirmed &&
+      RectFitsScreen(w.left, w.top, w.width, w.height, size.width(), size.height())) {
+    setGeometry(w.left, w.top, w.width, w.height);
+    return;
+  }
+  int s = 2 * ScreenHeight() / 3;
+  int left = NextRandom() % 80;
+  int top = NextRandom() % 30 + CaptionAndMenuHeight();
+  setGeometry(left, top, 4 * s / 5, s / 2);
+}
+
+void TMatWin::PullState() {
+  state_.settings = doc_.settings;
+  state_.dialog = doc_.fileDialog;
+  state_.dialog.fileName = doc_.fileName;
+  state_.changed = doc_.changed;
+  state_.nameConfirmed = doc_.nameConfirmed;
+  state_.hidden = doc_.hidden;
+  state_.decimals = int16_t(doc_.format.decimals);
+  state_.fieldWidth = int16_t(doc_.format.fieldWidth);
+  state_.scientific = doc_.scientific;
+  state_.formatDialogKind = doc_.kind() == mkInteger ? 2 : 15;
+  state_.version = kWindowVersion;
+  state_.fileKind = kMatrixFileKind;
+}
+
+void TMatWin::PushState() {
+  doc_.settings = state_.settings;
+  doc_.changed = state_.changed;
+  doc_.hidden = state_.hidden;
+}
+
+void TMatWin::SyncNotes() {
+  if (settingNotes_ || !notesWindow()) return;
+  notesWindow()->RefreshTextCopy();
+  if (notesWindow()->textCopy() == doc_.notes) return;
+  doc_.notes = notesWindow()->textCopy();
+  doc_.changed = true;
+}
+
+void TMatWin::ComputeLayout() {
+  QFontMetrics fm(SlotFont(0));
+  auto measure = [&fm](const std::string& text, int32_t& width, int32_t& height) {
+    width = fm.horizontalAdvance(ToQt(text));
+    height = fm.height();
+  };
+  layout_ = ComputeGridLayout(doc_, measure, grid_->width(), grid_->height(), BarThickness());
+  doc_.layoutDirty = false;
+  const int t = layout_.barThickness, w = grid_->width(), h = grid_->height();
+  updatingBars_ = true;
+  hbar_->setVisible(layout_.horizontalBar);
+  hbar_->setGeometry(0, h - t, w - t, t);
+  hbar_->setRange(0, std::max(0, doc_.matrix().cols - doc_.visibleColumns));
+  hbar_->setPageStep(std::max(1, doc_.visibleColumns - 1));
+  hbar_->setValue(doc_.firstColumn);
+  vbar_->setVisible(layout_.verticalBar);
+  vbar_->setGeometry(w - t, 0, t, h - t);
+  vbar_->setRange(0, std::max(0, doc_.matrix().rows - doc_.visibleRows));
+  vbar_->setPageStep(std::max(1, doc_.visibleRows - 1));
+  vbar_->setValue(doc_.firstRow);
+  updatingBars_ = false;
+  MarkPictureDirty();
+}
+
+void TMatWin::PaintGrid(QPainter& p) {
+  const GridLayout& l = layout_;
+  const QColor background = Background();
+  p.fillRect(0, 0, l.clientWidth, l.clientHeight, background);
+  p.setFont(SlotFont(0));
+  const QColor border = RoleColour(9), highlight = RoleColour(4);
+  const QColor ink = ToQColor(state_.settings.textColours[0]);
+  const TMatData& m = doc_.matrix();
+  auto put = [&](int x, int y, const std::string& text, const QColor& colour) {
+    PutRight(p, x, y, text, colour, background);
+  };
+  for (int32_t j = 0; j < doc_.visibleColumns && doc_.firstColumn + j < m.cols; ++j) {
+    const int32_t col = doc_.firstColumn + j, x = l.ColumnRight(j);
+    put(x, l.BottomLine(), std::to_string(col + 1), border);
+    for (int32_t i = 0; i < doc_.visibleRows && doc_.firstRow + i < m.rows; ++i) {
+      const int32_t row = doc_.firstRow + i, y = l.RowTop(i);
+      bool lit = row == doc_.highlightRow && col == doc_.highlightColumn;
+      put(x, y, doc_.EntryText(int64_t(row) * m.cols + col), lit ? highlight : ink);
+      if (j == 0) put(l.rowLabelWidth, y, " " + std::to_string(row + 1), border);
+    }
+  }
+  if (m.kind == mkInteger)
+    put(l.ColumnRight(doc_.visibleColumns - 1), l.RowTop(doc_.visibleRows),
+        MessageTable(229) + " " + doc_.EntryText(m.count()), border);
+  if (doc_.visibleColumns < m.cols)
+    put(l.clientWidth - l.barThickness - l.margin, l.BottomLine(), "/" + std::to_string(m.cols),
+        border);
+  if (doc_.visibleRows < m.rows)
+    put(l.rowLabelWidth, l.BottomLine(), "/" + std::to_string(m.rows), border);
+}
+
+void TMatWin::Repaint() {
+  if (hbar_->value() != doc_.firstColumn || vbar_->value() != doc_.firstRow) {
+    updatingBars_ = true;
+    hbar_->setValue(doc_.firstColumn);
+    vbar_->setValue(doc_.firstRow);
+    updatingBars_ = false;
+  }
+  MarkPictureDirty();
+  grid_->update();
+}
+
+void TMatWin::Refresh() {
+  PullState();
+  if (notesWindow() && notesWindow()->textCopy() != doc_.notes) {
+    settingNotes_ = true;
+    notesWindow()->SetNotesText(doc_.notes);
+    settingNotes_ = false;
+  }
+  if (doc_.layoutDirty) ComputeLayout();
+  UpdateBackground();
+  SetTitle(false);
+  UpdateMenuChecks();
+  Repaint();
+}
+
+std::string TMatWin::TitleText() const {
+  if (doc_.chainRunning) return MessageTable(611);
+  return doc_.title;
+}
+
+void TMatWin::SetTitle(bool, const std::string&) {
+  setWindowTitle(ToQt(TitleText()));
+}
+
+void TMatWin::ClickAt(int x, int y, bool right) {
+  GridHit hit = HitTest(layout_, doc_, x, y);
+  if (!hit.hit) return;
+  if (right && !hit.denominator) doc_.StartChain(hit.row, hit.column);
+  EditEntry(hit.row, hit.column);
+}
+
+void TMatWin::EditEntry(int32_t row, int32_t column) {
+  SetTitle(false);
+  for (;;) {
+    bool taken = EditOnce(row, column);
+    bool more = taken && doc_.chainRunning && row < doc_.matrix().rows && doc_.AdvanceChain();
+    if (!more) doc_.StopChain();
+    SetTitle(false);
+    Repaint();
+    if (!more) return;
+    grid_->repaint();
+    row = doc_.nextRow;
+    column = doc_.nextColumn;
+  }
+}
+
+bool TMatWin::EditOnce(int32_t row, int32_t column) {
+  const TMatData& m = doc_.matrix();
+  const bool denominator = row == m.rows;
+  doc_.editing = true;
+  std::string text = doc_.EntryText(denominator ? m.count() : int64_t(row) * m.cols + column);
+  EditBoxChoice box = ChooseEditBox(layout_.columnWidth, layout_.rowHeight);
+  int32_t right = denominator ? layout_.gridLeft + doc_.visibleColumns * layout_.columnWidth
+                              : layout_.ColumnRight(column - doc_.firstColumn);
+  int32_t line = denominator ? doc_.visibleRows : row - doc_.firstRow;
+  QPoint at = grid_->mapToGlobal(QPoint(right - box.offset, layout_.RowTop(line)));
+  TEditDlg dialog(this, &text, at.x(), at.y(), SlotFont(0), box.templateName);
+  if (auto* edit = Control<QLineEdit>(&dialog, 211))
+    connect(edit, &QLineEdit::returnPressed, &dialog, [&dialog] { dialog.Command(kAnswerOk); });
+  int result = dialog.Run();
+  doc_.editing = false;
+  if (result != kAnswerOk) {
+    doc_.StopChain();
+    return false;
+  }
+  Status s = doc_.EditEntry(row, column, text);
+  if (s != kOk) model_.ShowError(s);
+  state_.changed = doc_.changed;
+  return s == kOk;
+}
+
+void TMatWin::ShowText(const TextOutput& text) {
+  TPreTextWin* w = exportWindow();
+  if (!w) return;
+  w->PutText(text.text);
+  w->setWindowTitle(ToQt(text.title));
+  w->SetFileName(text.fileName);
+  w->state().hidden = false;
+  w->show();
+  w->raise();
+}
+
+bool TMatWin::Save() {
+  bool saved = doc_.Save(host_);
+  PullState();
+  SetTitle(false);
+  if (saved && notesWindow()) notesWindow()->SetNotesTitle();
+  return saved;
+}
+
+bool TMatWin::AskSaveChanges() {
+  bool ok = doc_.AskSaveChanges(host_);
+  PullState();
+  return ok;
+}
+
+void TMatWin::Hide() {
+  TOAKWin::Hide();
+  doc_.hidden = true;
+}
+
+void TMatWin::closeEvent(QCloseEvent* event) {
+  // The window only hides; it keeps its letter and its changes.
+  event->ignore();
+  Hide();
+}
+
+void TMatWin::FormatCommand() {
+  PullState();
+  TOAKWin::FormatCommand();
+}
+
+Status TMatWin::ApplyFormat(int decimals, int fieldWidth, bool scientific) {
+  Status s = doc_.ApplyFormat(decimals, fieldWidth, scientific);
+  PullState();
+  return s;
+}
+
+void TMatWin::FormatChanged() {
+  ComputeLayout();
+  Repaint();
+}
+
+void TMatWin::FontChanged(int slot) {
+  PushState();
+  if (slot == 0) ComputeLayout();
+  Repaint();
+}
+
+void TMatWin::ColourRoleChanged(int) {
+  doc_.settings = state_.settings;
+  UpdateBackground();
+  Repaint();
+}
+
+void TMatWin::UpdateMenuChecks() {
+  if (QAction* a = CommandAction(601)) {
+    a->setCheckable(true);
+    a->setChecked(doc_.columnAdvance);
+  }
+  if (QAction* a = CommandAction(92)) {
+    a->setCheckable(true);
+    a->setChecked(doc_.format.minusGlyphOn);
+  }
+}
+
+bool TMatWin::CommandEnabled(int id) {
+  const TMatData& m = doc_.matrix();
+  switch (id) {
+    case 98:
+      return doc_.CanUndo();
+    case 607:
+    case 610:
+      return m.rows > 1;
+    case 608:
+    case 609:
+      return m.cols > 1;
+    case 323:
+      return doc_.firstColumn + doc_.visibleColumns < m.cols;
+    case 322:
+      return doc_.firstColumn > 0;
+    case 325:
+      return doc_.firstRow > 0;
+    case 324:
+      return doc_.firstRow + doc_.visibleRows < m.rows;
+    default:
+      return TOAKWin::CommandEnabled(id);
+  }
+}
+
+void TMatWin::Scroll(int columns, int rows) {
+  doc_.firstColumn += columns;
+  doc_.firstRow += rows;
+  doc_.ClampView();
+  Repaint();
+}
+
+void TMatWin::Command(int id) {
+  bool (*edit)(Host&, MatrixDocument&) = nullptr;
+  switch (id) {
+    case 57:
+      Save();
+      return;
+    case 58:
+      doc_.nameConfirmed = false;
+      Save();
+      return;
+    case 603:
+      model_.ExportMatrixText(doc_);
+      return;
+    case 622:
+      model_.TeXMatrixCommand(doc_);
+      return;
+    case 98:
+      doc_.Undo();
+      Refresh();
+      return;
+    case 601:
+      doc_.columnAdvance = !doc_.columnAdvance;
+      UpdateMenuChecks();
+      return;
+    case 323:
+      return Scroll(1, 0);
+    case 322:
+      return Scroll(-1, 0);
+    case 325:
+      return Scroll(0, -1);
+    case 324:
+      return Scroll(0, 1);
+    case 92:
+      if (MinusGlyphCommand(host_, doc_)) Repaint();
+      UpdateMenuChecks();
+      return;
+    case 357:
+      Hide();
+      return;
+    case 613:
+    case 614:
+    case 615:
+    case 621:
+      return;  // bound in the key table, handled nowhere
+    case 604:
+      edit = ResizeCommand;
+      break;
+    case 607:
+      edit = DeleteRowsCommand;
+      break;
+    case 608:
+      edit = DeleteColumnsCommand;
+      break;
+    case 611:
+      edit = InsertRowCommand;
+      break;
+    case 612:
+      edit = InsertColumnCommand;
+      break;
+    case 610:
+      edit = SwapRowsCommand;
+      break;
+    case 609:
+      edit = SwapColumnsCommand;
+      break;
+    default:
+      PullState();
+      TOAKWin::Command(id);
+      PushState();
+      return;
+  }
+  if (edit(host_, doc_)) Refresh();
+}
+
+}  // namespace tabulo

@@ -1,0 +1,96 @@
+#pragma once
+#include <string>
+
+#include "gui/matwin/grid_layout.h"
+#include "gui/toolkit/oak_win.h"
+
+class QScrollBar;
+
+// The matrix window: a view of one matrix document. It draws the grid with row and column
+// numbers into an off-screen picture, scrolls, opens the edit box over a clicked entry (once, or
+// as a continuous chain), and runs the commands of its menu on the document.
+namespace tabulo {
+
+class MatFrame;
+class MatrixDocument;
+struct TextOutput;
+
+class TMatWin : public TOAKWin {
+  Q_OBJECT
+
+ public:
+  // `menu` is the menu and key table ("MATMENU"; display windows "LPMENU").
+  TMatWin(MatFrame& model, MatrixDocument& document, QWidget* parent,
+          const std::string& menu = "MATMENU");
+  ~TMatWin() override;
+
+  MatrixDocument& document() { return doc_; }
+  const GridLayout& layout() const { return layout_; }
+  QWidget* gridArea() const { return grid_; }
+  QScrollBar* horizontalBar() const { return hbar_; }
+  QScrollBar* verticalBar() const { return vbar_; }
+
+  // Measures the grid for the current client size, font and format, and updates the scroll
+  // bars.
+  void ComputeLayout();
+  // Draws the whole client picture.
+  void PaintGrid(QPainter& painter);
+  // Takes over what the model changed in the document: size and format (new layout), notes,
+  // colours, title, marks; then repaints.
+  void Refresh();
+
+  // The mouse rule: a left click edits the entry under (x, y) of the grid area once, a right
+  // click starts the continuous chain there.
+  void ClickAt(int x, int y, bool right);
+  // Opens the edit box over entry (row, column) (row == rows: the integer denominator) and,
+  // while a chain runs, the following boxes.
+  void EditEntry(int32_t row, int32_t column);
+
+  // Puts a text the model produced into the export text window and shows it.
+  void ShowText(const TextOutput& text);
+
+  // The caption: the letter, or "Esc cancela autoavanço" while a chain runs.
+  virtual std::string TitleText() const;
+  void SetTitle(bool saving, const std::string& suffix = std::string()) override;
+
+  bool Save() override;
+  bool AskSaveChanges() override;
+  void Hide() override;
+  void FormatCommand() override;
+  Status ApplyFormat(int decimals, int fieldWidth, bool scientific) override;
+  void FormatChanged() override;
+  void FontChanged(int slot) override;
+  void ColourRoleChanged(int role) override;
+  void UpdateMenuChecks() override;
+  bool CommandEnabled(int id) override;
+  void Command(int id) override;
+
+ protected:
+  MatFrame& model_;
+  MatrixDocument& doc_;
+
+  // The document's settings, marks and format copied into the window's chain, and the
+  // window's back (what the toolkit's font, colour and notes commands changed).
+  void PullState();
+  void PushState();
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  friend class GridArea;
+  // One box over an entry: true when the text was taken (the chain may go on).
+  bool EditOnce(int32_t row, int32_t column);
+  void Repaint();
+  void Scroll(int columns, int rows);
+  void PlaceAtStart();
+  void SyncNotes();
+
+  QWidget* grid_;
+  QScrollBar* hbar_;
+  QScrollBar* vbar_;
+  GridLayout layout_;
+  bool updatingBars_ = false;
+  bool settingNotes_ = false;
+  int32_t editPosition_[2] = {-1, -1};
+};
+
+}  // namespace tabulo
