@@ -34,6 +34,7 @@ int MatFrame::LinearProgram(int fLetter, int bLetter, int cLetter, int64_t budge
   request.maximise = maximise;
   for (const MatrixDocument* d : docs) request.editing = request.editing || (d && d->editing);
   request.budget = budget;
+  request.poller = &poller_;
   LpResult r = tabulo::LinearProgram(request);
   if (r.show) {
     lp_->title = r.title;

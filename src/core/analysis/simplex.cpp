@@ -127,6 +127,8 @@ void Run(const LpRequest& rq, LpResult& res) {
       PivotTableau(tab, r, e);
       ++k;
     }
+    // Without an anti-cycling rule a run can go on for its whole budget.
+    if (PollStop(rq.poller, int64_t(tab.m + 1) * tab.used)) break;
   }
   res.code = res.unbounded ? -1 : 0;
   ShowTableau(rq, tab, res);

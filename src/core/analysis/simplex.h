@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/matrix/matrix.h"
+#include "core/numbers/poller.h"
 
 // Linear programming: maximise f x subject to b x <= c, or minimise it subject to b x >= c,
 // with x >= 0, by the big-M simplex method. Every call rebuilds the tableau from f, b and c and
@@ -25,6 +26,8 @@ struct LpRequest {
   bool maximise = true;
   bool editing = false;  // an entry of f, b or c is being edited in its window
   int64_t budget = kLpRunToEnd;
+  // Asked between pivots; a stop ends the run as if the budget had run out (null: never).
+  Poller* poller = nullptr;
 };
 
 // What the display shows after a run. `code` is what the run answers: -1 when it reached its
