@@ -73,7 +73,7 @@ void TDisplayDlg::reject() {
 
 void TDisplayDlg::HideDisplay() {
   display_.hidden = true;
-  if (window_) window_->hide();
+  if (hideDisplay_) hideDisplay_();
 }
 
 }  // namespace tabulo

@@ -3,8 +3,6 @@
 #include <functional>
 #include <string>
 
-#include <QPointer>
-
 #include "gui/toolkit/t_dlg.h"
 
 // The common ground of the frame's modeless command dialogs: built from their template, kept
@@ -51,12 +49,11 @@ class TDisplayDlg : public TCommandDlg {
   Q_OBJECT
 
  public:
-  // `display` is the model's display document, shown by the window set with SetDisplayWindow.
+  // `display` is the model's display document; hiding it marks it hidden and runs the hider.
   TDisplayDlg(QWidget* parent, const std::string& templateName, MatFrame& model,
               MatrixDocument& display, int32_t* position = nullptr);
-  // The window that shows the display document (may be null: then only the document is
-  // marked hidden).
-  void SetDisplayWindow(QWidget* window) { window_ = window; }
+  // What hides the window that shows the display (none: only the document is marked).
+  void SetDisplayHider(std::function<void()> hide) { hideDisplay_ = std::move(hide); }
   void Command(int id) override;
 
  protected:
@@ -66,7 +63,7 @@ class TDisplayDlg : public TCommandDlg {
   void HideDisplay();
 
   MatrixDocument& display_;
-  QPointer<QWidget> window_;
+  std::function<void()> hideDisplay_;
 };
 
 }  // namespace tabulo
