@@ -69,6 +69,21 @@ inline void Picture(QWidget& dialog, const std::string& name) {
   SavePicture(dialog, "dialog_" + name);
 }
 
+// Runs `act` on the first modal widget that `wanted` accepts (other modal widgets are left to
+// their own handlers), so a chain of dialogs can be answered one after another.
+inline void WhenModalIs(std::function<bool(QWidget&)> wanted, std::function<void(QWidget&)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, wanted, act] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || !wanted(*modal)) return;
+    timer->stop();
+    timer->deleteLater();
+    act(*modal);
+  });
+  timer->start();
+}
+
 class DialogTest : public GuiTest {
  protected:
   void Put(char letter, TMatData m) { model.StoreMatrix(m.kind, letter - 'A' + 1, std::move(m)); }
