@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/document/matrix_document.h"
+#include "app/message_table.h"
 
 namespace tabulo {
 
@@ -34,6 +35,32 @@ GridLayout ComputeGridLayout(MatrixDocument& d, const TextMeasure& measure, int3
   l.horizontalBar = d.visibleColumns < cols;
   l.verticalBar = d.visibleRows < rows;
   return l;
+}
+
+std::vector<GridText> GridTexts(const GridLayout& l, const MatrixDocument& d) {
+  std::vector<GridText> out;
+  const TMatData& m = d.matrix();
+  constexpr int kBorder = 9, kHighlight = 4;
+  for (int32_t j = 0; j < d.visibleColumns && d.firstColumn + j < m.cols; ++j) {
+    const int32_t col = d.firstColumn + j, x = l.ColumnRight(j);
+    out.push_back({x, l.BottomLine(), std::to_string(col + 1), kBorder});
+    for (int32_t i = 0; i < d.visibleRows && d.firstRow + i < m.rows; ++i) {
+      const int32_t row = d.firstRow + i, y = l.RowTop(i);
+      bool lit = row == d.highlightRow && col == d.highlightColumn;
+      out.push_back(
+          {x, y, d.EntryText(int64_t(row) * m.cols + col), lit ? kHighlight : GridText::kInk});
+      if (j == 0) out.push_back({l.rowLabelWidth, y, " " + std::to_string(row + 1), kBorder});
+    }
+  }
+  if (m.kind == mkInteger)
+    out.push_back({l.ColumnRight(d.visibleColumns - 1), l.RowTop(d.visibleRows),
+                   MessageTable(229) + " " + d.EntryText(m.count()), kBorder});
+  if (d.visibleColumns < m.cols)
+    out.push_back({l.clientWidth - l.barThickness - l.margin, l.BottomLine(),
+                   "/" + std::to_string(m.cols), kBorder});
+  if (d.visibleRows < m.rows)
+    out.push_back({l.rowLabelWidth, l.BottomLine(), "/" + std::to_string(m.rows), kBorder});
+  return out;
 }
 
 GridHit HitTest(const GridLayout& l, const MatrixDocument& d, int32_t x, int32_t y) {

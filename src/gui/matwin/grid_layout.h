@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // The geometry of a matrix window's grid, apart from any drawing: how many entries fit, where
 // rows and columns start, where a click lands and which edit-box template covers an entry.
@@ -33,6 +34,18 @@ using TextMeasure = std::function<void(const std::string& text, int32_t& width, 
 // row and column inside the matrix. Which scroll bars show follows from the visible counts.
 GridLayout ComputeGridLayout(MatrixDocument& d, const TextMeasure& measure, int32_t clientWidth,
                              int32_t clientHeight, int32_t barThickness);
+
+// One text of the picture: its right edge x and top y, and its colour: the entry ink (font
+// slot 0, kInk) or a colour role (4 the highlighted entry, 9 numbers, totals and denominator).
+struct GridText {
+  int32_t x = 0, y = 0;
+  std::string text;
+  int colourRole = kInk;
+  static constexpr int kInk = -1;
+};
+// Every text of the grid in drawing order: column numbers, entries and row numbers, the integer
+// denominator line, and the "/" totals of hidden columns and rows.
+std::vector<GridText> GridTexts(const GridLayout& l, const MatrixDocument& d);
 
 // Where a click at (x, y) of the client area lands: an entry (0-based, in the matrix), the
 // integer denominator (row == rows), or nothing.

@@ -189,34 +189,13 @@ void TMatWin::ComputeLayout() {
 }
 
 void TMatWin::PaintGrid(QPainter& p) {
-  const GridLayout& l = layout_;
   const QColor background = Background();
-  p.fillRect(0, 0, l.clientWidth, l.clientHeight, background);
+  p.fillRect(0, 0, layout_.clientWidth, layout_.clientHeight, background);
   p.setFont(SlotFont(0));
-  const QColor border = RoleColour(9), highlight = RoleColour(4);
   const QColor ink = ToQColor(state_.settings.textColours[0]);
-  const TMatData& m = doc_.matrix();
-  auto put = [&](int x, int y, const std::string& text, const QColor& colour) {
-    PutRight(p, x, y, text, colour, background);
-  };
-  for (int32_t j = 0; j < doc_.visibleColumns && doc_.firstColumn + j < m.cols; ++j) {
-    const int32_t col = doc_.firstColumn + j, x = l.ColumnRight(j);
-    put(x, l.BottomLine(), std::to_string(col + 1), border);
-    for (int32_t i = 0; i < doc_.visibleRows && doc_.firstRow + i < m.rows; ++i) {
-      const int32_t row = doc_.firstRow + i, y = l.RowTop(i);
-      bool lit = row == doc_.highlightRow && col == doc_.highlightColumn;
-      put(x, y, doc_.EntryText(int64_t(row) * m.cols + col), lit ? highlight : ink);
-      if (j == 0) put(l.rowLabelWidth, y, " " + std::to_string(row + 1), border);
-    }
-  }
-  if (m.kind == mkInteger)
-    put(l.ColumnRight(doc_.visibleColumns - 1), l.RowTop(doc_.visibleRows),
-        MessageTable(229) + " " + doc_.EntryText(m.count()), border);
-  if (doc_.visibleColumns < m.cols)
-    put(l.clientWidth - l.barThickness - l.margin, l.BottomLine(), "/" + std::to_string(m.cols),
-        border);
-  if (doc_.visibleRows < m.rows)
-    put(l.rowLabelWidth, l.BottomLine(), "/" + std::to_string(m.rows), border);
+  for (const GridText& t : GridTexts(layout_, doc_))
+    PutRight(p, t.x, t.y, t.text, t.colourRole == GridText::kInk ? ink : RoleColour(t.colourRole),
+             background);
 }
 
 void TMatWin::Repaint() {
