@@ -1,21 +1,136 @@
 #include "gui/dialogs/command_dialogs.h"
 
-namespace tabulo {
+#include <array>
+#include <map>
 
-// The dialogs themselves arrive one by one; until a command has its dialog, Show answers false.
-struct CommandDialogs::Dialogs {};
+#include "app/frame/mat_frame.h"
+#include "gui/dialogs/ech_dlg.h"
+#include "gui/dialogs/fmla_dlg.h"
+#include "gui/dialogs/lp_dlg.h"
+#include "gui/dialogs/new_mat_dlg.h"
+#include "gui/dialogs/oper_dlg.h"
+#include "gui/dialogs/rotation_dlgs.h"
+#include "gui/dialogs/small_generator_dlgs.h"
+#include "gui/dialogs/solve_dlg.h"
+#include "gui/frame/mat_frame_window.h"
+#include "gui/matwin/disp_win.h"
+
+namespace tabulo {
+namespace {
+
+constexpr int kNewMatrix = 500, kRotation2D = 630, kRotation3D = 631, kIntegerRotation = 634,
+              kProjectReflect = 632, kUnimodular = 633, kFormula = 560, kCopyColumn = 620,
+              kSolve = 617, kLinearProgram = 616, kEchelon = 619, kOperations = 662;
+
+}  // namespace
+
+// One dialog per command, made on first use; each comes back where the user left it.
+struct CommandDialogs::Dialogs {
+  std::map<int, std::unique_ptr<TCommandDlg>> byCommand;
+  std::map<int, std::array<int32_t, 2>> positions;
+};
 
 CommandDialogs::CommandDialogs(MatFrame& model, TMatFrame& frame)
     : model_(model), frame_(frame), dialogs_(std::make_unique<Dialogs>()) {}
 
 CommandDialogs::~CommandDialogs() = default;
 
-bool CommandDialogs::Show(int) {
-  return false;
+TCommandDlg* CommandDialogs::Find(int command) const {
+  auto it = dialogs_->byCommand.find(command);
+  return it == dialogs_->byCommand.end() ? nullptr : it->second.get();
 }
 
-void CommandDialogs::ModeChanged(int, int) {}
+TCommandDlg* CommandDialogs::Make(int command) {
+  QWidget* parent = &frame_;
+  int32_t* position =
+      dialogs_->positions.try_emplace(command, std::array<int32_t, 2>{-1, -1}).first->second.data();
+  std::unique_ptr<TCommandDlg> made;
+  switch (command) {
+    case kNewMatrix:
+      made = std::make_unique<TNewMatDlg>(parent, model_, position);
+      break;
+    case kRotation2D:
+      made = std::make_unique<TRot2Dlg>(parent, model_, position);
+      break;
+    case kRotation3D:
+      made = std::make_unique<TRot3Dlg>(parent, model_, position);
+      break;
+    case kIntegerRotation:
+      made = std::make_unique<TIRot3Dlg>(parent, model_, position);
+      break;
+    case kProjectReflect:
+      made = std::make_unique<TProRefDlg>(parent, model_, position);
+      break;
+    case kUnimodular:
+      made = std::make_unique<TUniDlg>(parent, model_, position);
+      break;
+    case kFormula:
+      made = std::make_unique<TFmlaDlg>(parent, model_, position);
+      break;
+    case kCopyColumn:
+      made = std::make_unique<TCopyDlg>(parent, model_, position);
+      break;
+    case kSolve:
+      made = std::make_unique<TSolveDlg>(parent, model_, position);
+      break;
+    case kLinearProgram:
+    case kEchelon:
+    case kOperations:
+      made = MakeDisplayDialog(command, position);
+      break;
+    default:
+      return nullptr;
+  }
+  TCommandDlg* dialog = made.get();
+  dialogs_->byCommand[command] = std::move(made);
+  return dialog;
+}
 
-void CommandDialogs::CloseAll() {}
+std::unique_ptr<TCommandDlg> CommandDialogs::MakeDisplayDialog(int command, int32_t* position) {
+  QWidget* parent = &frame_;
+  TDispWin& window = DisplayWindow(command);
+  std::unique_ptr<TDisplayDlg> made;
+  if (command == kLinearProgram) made = std::make_unique<TLPDlg>(parent, model_, position);
+  if (command == kEchelon) made = std::make_unique<TEchDlg>(parent, model_, position);
+  if (command == kOperations) made = std::make_unique<TOperDlg>(parent, model_, position);
+  made->SetDisplayHider([&window] { window.Hide(); });
+  return made;
+}
+
+TDispWin& CommandDialogs::DisplayWindow(int command) {
+  if (command == kLinearProgram) return frame_.lpDisplayWindow();
+  if (command == kEchelon) return frame_.echelonDisplayWindow();
+  return frame_.opsDisplayWindow();
+}
+
+bool CommandDialogs::Show(int command) {
+  // The integer key table still carries Ctrl+E; the stepper has no integer form.
+  if (command == kEchelon && model_.activeMode() == 2) return true;
+  if (command == kLinearProgram || command == kEchelon || command == kOperations) {
+    TDispWin& window = DisplayWindow(command);
+    window.document().hidden = false;
+    frame_.DocumentShown(window.document());
+  }
+  TCommandDlg* dialog = Find(command);
+  if (!dialog) dialog = Make(command);
+  if (!dialog) return false;
+  dialog->ShowOnTop();
+  return true;
+}
+
+void CommandDialogs::ModeChanged(int oldMode, int newMode) {
+  if (auto* newMatrix = static_cast<TNewMatDlg*>(Find(kNewMatrix)))
+    newMatrix->ModeChanged(oldMode, newMode);
+  if (TCommandDlg* unimodular = Find(kUnimodular); unimodular && newMode != 2)
+    unimodular->HideDialog();
+}
+
+void CommandDialogs::CloseAll() {
+  dialogs_->byCommand.clear();
+}
+
+QWidget* CommandDialogs::Dialog(int command) const {
+  return Find(command);
+}
 
 }  // namespace tabulo

@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <cstdint>
 #include <memory>
 
 class QWidget;
@@ -8,6 +9,8 @@ namespace tabulo {
 
 class MatFrame;
 class TMatFrame;
+class TCommandDlg;
+class TDispWin;
 
 // The frame's modeless command dialogs (new matrix, rotations, projections, unimodular, formula,
 // copy column, solve, linear programming, echelon stepper, row operations): each is created on
@@ -29,8 +32,15 @@ class CommandDialogs : public QObject {
   void ModeChanged(int oldMode, int newMode);
   // Closes every dialog that exists (the frame is being destroyed).
   void CloseAll();
+  // The dialog of a command once it was made, else null.
+  QWidget* Dialog(int command) const;
 
  private:
+  TCommandDlg* Find(int command) const;
+  TCommandDlg* Make(int command);
+  std::unique_ptr<TCommandDlg> MakeDisplayDialog(int command, int32_t* position);
+  TDispWin& DisplayWindow(int command);
+
   struct Dialogs;
   MatFrame& model_;
   TMatFrame& frame_;
