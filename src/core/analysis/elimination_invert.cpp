@@ -54,12 +54,16 @@ Status InvertByJordanSteps(const TCplx* a, int32_t n, TCplx* p, TCplx& det) {
   return kOk;
 }
 
-// A real matrix goes the packed route; should any entry there overflow, the complex route runs
-// instead, so that infinities and NaNs come out as the complex arithmetic makes them.
+// A real matrix goes the paired route, or the packed one when a value leaves the double range;
+// should any entry there overflow, the complex route runs instead, so that infinities and NaNs
+// come out as the complex arithmetic makes them.
 Status InvertMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det) {
   const int64_t count = int64_t(n) * n;
   if (IsRealArray(a, count)) {
-    Status s = InvertRealMatrix(a, n, p, det);
+    bool exact = false;
+    Status s = InvertPairedMatrix(a, n, p, det, exact);
+    if (s == kNoMemory || (exact && s == kDivisionByZero)) return s;
+    if (!exact) s = InvertRealMatrix(a, n, p, det);
     if (s == kNoMemory || (IsRealArray(&det, 1) && (s != kOk || IsRealArray(p, count)))) return s;
   }
   return InvertByJordanSteps(a, n, p, det);

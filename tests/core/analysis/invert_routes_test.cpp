@@ -61,11 +61,17 @@ TEST_F(InvertRoutes, RandomRealMatricesGiveTheSameNumbers) {
   ExpectBothRoutesAgree(Draw(150, false), 150, "dense");
 }
 
-// Entries that send the packed route past the exponent range, a zero leading pivot, a singular
+// Entries that send the packed route past the exponent range or the paired one past the
+// doubles' (at the start or on the way), a zero leading pivot, a singular
 // matrix, a complex matrix and a real one whose imaginary parts are negative zeros.
 TEST_F(InvertRoutes, EdgeMatricesGiveTheSameNumbers) {
   const Real big = 1e3000L;
   ExpectBothRoutesAgree({{big, 0}, {1, 0}, {2, 0}, {big, 0}}, 2, "overflowing");
+  ExpectBothRoutesAgree({{1e-200L, 0}, {1e200L, 0}, {1, 0}, {1, 0}}, 2, "past the doubles");
+  ExpectBothRoutesAgree({{1e200L, 0}, {1e-200L, 0}, {1, 0}, {1, 0}}, 2, "below the doubles");
+  ExpectBothRoutesAgree(
+      {{1e-200L, 0}, {1e200L, 0}, {0, 0}, {1, 0}, {1, 0}, {0, 0}, {2, 0}, {3, 0}, {5, 0}}, 3,
+      "past the doubles in a double step");
   ExpectBothRoutesAgree({{0, 0}, {1, 0}, {1, 0}, {0, 0}}, 2, "swap");
   ExpectBothRoutesAgree({{1, 0}, {2, 0}, {2, 0}, {4, 0}}, 2, "singular");
   ExpectBothRoutesAgree({{1, 1}, {2, 0}, {0, -1}, {4, 0}}, 2, "complex");
