@@ -2,18 +2,39 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
 
 #include "app/document/matrix_document.h"
 #include "app/host.h"
 #include "gui/toolkit/dialog_builder.h"
 
 namespace tabulo {
+namespace {
+
+// The templates' widths suit the system font they were drawn for; a wider face or a larger
+// radio indicator must not wrap or cut a one-line text, so such controls grow to fit it.
+void FitOneLineTexts(QWidget& dialog) {
+  for (QLabel* label : dialog.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (label->text().contains('\n')) continue;
+    label->setWordWrap(false);
+    int grow = std::max(0, label->sizeHint().width() - label->width());
+    // A right-aligned label keeps its right edge.
+    int shift = label->alignment() & Qt::AlignRight ? grow : 0;
+    label->setGeometry(label->x() - shift, label->y(), label->width() + grow, label->height());
+  }
+  for (QRadioButton* radio : dialog.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+    radio->resize(std::max(radio->width(), radio->sizeHint().width()), radio->height());
+}
+
+}  // namespace
 
 TCommandDlg::TCommandDlg(QWidget* parent, const std::string& templateName, MatFrame& model,
                          int32_t* position)
     : TDlg(parent, templateName, position), model_(model) {
   SetModelessCommandDialog(true);
   setModal(false);
+  FitOneLineTexts(*this);
 }
 
 void TCommandDlg::ShowOnTop() {
