@@ -13,6 +13,7 @@
 #include "gui/matwin/disp_win.h"
 #include "gui/toolkit/gui_host.h"
 #include "gui/toolkit/qt_text.h"
+#include "gui/toolkit/text_win.h"
 
 namespace tabulo {
 namespace {
@@ -111,6 +112,23 @@ TEST_F(FrameDialogs, DialogsFollowTheMode) {
   EXPECT_FALSE(unimodular->isVisible());
   EXPECT_EQ(FromQt(newMatrix->windowTitle()), "nova matriz [real]");
   EXPECT_EQ(ControlText(newMatrix, 214), "1.0");
+}
+
+// The "Uma matriz" items: the report fills the matrix window's text window and shows it.
+TEST_F(FrameDialogs, ReportItemFillsAndShowsTheTextWindow) {
+  Put('A', test::RealMatrix(2, 2, {1, 0, 0, 1}));
+  test::Settle();
+  frame.Command(531);
+  test::Settle();
+  TMatWin* window = frame.LetterWindow(1);
+  ASSERT_NE(window, nullptr);
+  TPreTextWin* text = window->exportWindow();
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->isVisible());
+  EXPECT_EQ(text->fileName(), "matdat.txt");
+  EXPECT_EQ(text->textCopy().rfind("posto: 2\r\n", 0), 0u) << text->textCopy();
+  EXPECT_NE(text->textCopy().find("(multiplicidade 2)"), std::string::npos);
+  EXPECT_TRUE(inner.Errors().empty());
 }
 
 // Long work polls the keyboard: a busy box says how to stop it, its button stops as S does,
