@@ -357,10 +357,14 @@ void TMatFrame::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TMatFrame::dropEvent(QDropEvent* event) {
-  for (const QUrl& url : event->mimeData()->urls())
+  OpenDropped(*event->mimeData());
+  event->acceptProposedAction();
+}
+
+void TMatFrame::OpenDropped(const QMimeData& data) {
+  for (const QUrl& url : data.urls())
     if (url.isLocalFile())
       model_.OpenFileByExtension(QFile::encodeName(url.toLocalFile()).toStdString());
-  event->acceptProposedAction();
 }
 
 }  // namespace tabulo

@@ -8,6 +8,7 @@
 #include "gui/toolkit/file_msg_win.h"
 
 class QMenu;
+class QMimeData;
 
 // The frame: the program's main window over the model. It carries the menu bar of the active
 // number mode over a plain coloured client, mirrors the model's documents in matrix windows,
@@ -52,6 +53,8 @@ class TMatFrame : public TFileMsgWin {
   // A start of the program handed over its command-line text: restore and raise the frame, and
   // open the text as a file when it is longer than one character.
   void ReceiveHandOver(const std::string& path);
+  // Files dropped on the frame: each local file opens by its extension.
+  void OpenDropped(const QMimeData& data);
   // The frame's settings as "tb.ini" would store them now.
   FrameSettingsFile CurrentSettings() const;
   // Writes "tb.ini" (nothing when it cannot be created).
