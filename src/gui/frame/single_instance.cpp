@@ -82,11 +82,11 @@ SingleInstanceServer::~SingleInstanceServer() {
 }
 
 bool SingleInstanceServer::Listen(const QString& name) {
-  if (server_->listen(name)) return true;
-  if (server_->serverError() != QAbstractSocket::AddressInUseError) return false;
+  // With user-only access the socket is made elsewhere and moved over the name, which would
+  // silently replace a live instance's socket: ask first whether anyone answers there.
   QLocalSocket probe;
   probe.connectToServer(name);
-  if (probe.waitForConnected(kProbeMs)) return false;  // a live instance
+  if (probe.waitForConnected(kProbeMs)) return false;
   QLocalServer::removeServer(name);
   return server_->listen(name);
 }

@@ -35,6 +35,7 @@ std::vector<std::string> BarLabels(QMenuBar* bar) {
 class FrameWindowTest : public test::FrameTest {};
 
 TEST_F(FrameWindowTest, EachModeHasItsTitleAndMenuBar) {
+  frame->resize(320, 120);  // wide enough for the whole bar in the pictures
   frame->show();
   test::Settle();
   EXPECT_EQ(frame->windowTitle(), "tabulo [real]");
