@@ -48,11 +48,15 @@ TEST_F(FrameDialogs, MadeOnceKeptAndShownOnEveryUse) {
   EXPECT_FALSE(solve->isModal());
   solve->move(solve->pos() + QPoint(13, 7));
   QPoint where = solve->pos();
+  test::Select(*solve, 297, 'Y');
+  Click(*solve, 251);
   Click(*solve, 2);
   EXPECT_FALSE(solve->isVisible());
-  EXPECT_EQ(Shown(617), solve);  // the same dialog, where the user left it
+  EXPECT_EQ(Shown(617), solve);  // the same dialog, where the user left it, as the user left it
   EXPECT_TRUE(solve->isVisible());
   EXPECT_EQ(solve->pos(), where);
+  EXPECT_EQ(test::Selected(*solve, 297), 'Y');
+  EXPECT_TRUE(ControlChecked(solve, 251));
 
   for (int command : {500, 630, 631, 632, 560, 620}) {
     TDlg* d = Shown(command);
