@@ -291,6 +291,10 @@ void TMatWin::ShowText(const TextOutput& text) {
 }
 
 bool TMatWin::Save() {
+  // Display windows come without a dialog state; theirs follows the kind they show now.
+  if (doc_.fileDialog.filter.empty() || doc_.displayWindow)
+    doc_.fileDialog = {MessageTable(32 + ModeOfKind(doc_.kind())), KindExtension(doc_.kind()),
+                       doc_.fileName};
   bool saved = doc_.Save(host_);
   PullState();
   SetTitle(false);

@@ -5,8 +5,12 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include <cstdio>
+#include <filesystem>
 #include "app/message_table.h"
+
 #include "gui/frame/frame_fixture.h"
+#include "gui/matwin/disp_win.h"
 #include "gui/toolkit/text_win.h"
 
 namespace tabulo {
@@ -270,6 +274,36 @@ TEST_F(MatWinTest, MinusGlyphFormatHideAndTextExport) {
   EXPECT_FALSE(w.isVisible());
   EXPECT_FALSE(text->isVisible());
   EXPECT_TRUE(a.changed);
+}
+
+TEST_F(MatWinTest, SaveAndSaveAsWriteTheFileAndKeepTheLetterAsTitle) {
+  MatrixDocument& a = Store(mkReal, 1, 2, 2, {1, 2, 3, 4});
+  TMatWin& w = Window(a);
+  const std::string path = testing::TempDir() + "saved_a.fma";
+  std::remove(path.c_str());
+  scripted.savePaths.push_back(path);
+  w.RunCommand(57);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_FALSE(a.changed);
+  EXPECT_TRUE(a.nameConfirmed);
+  EXPECT_EQ(w.windowTitle(), "A");
+  EXPECT_EQ(FromQt(w.notesWindow()->windowTitle()), MessageTable(93) + " [saved_a]");
+  // "Salvar" again writes without a dialog; "Salvar Como" asks, and a cancel writes nothing.
+  a.changed = true;
+  w.RunCommand(57);
+  EXPECT_FALSE(a.changed);
+  a.changed = true;
+  scripted.savePaths.push_back("");
+  w.RunCommand(58);
+  EXPECT_TRUE(a.changed);
+
+  // A display window saves under the filter of the kind it shows.
+  TDispWin& echelon = frame->echelonDisplayWindow();
+  frame->RunCommand(402);
+  scripted.savePaths.push_back(testing::TempDir() + "ech.ima");
+  echelon.RunCommand(57);
+  EXPECT_EQ(echelon.document().fileDialog.defaultExtension, "ima");
+  EXPECT_TRUE(std::filesystem::exists(testing::TempDir() + "ech.ima"));
 }
 
 TEST_F(MatWinTest, NotesFollowTheDocumentAndTheUsersTyping) {
