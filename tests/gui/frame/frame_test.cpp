@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <cstdio>
 #include <filesystem>
 
 #include "app/message_table.h"
+#include "app/toolkit/help_text.h"
 #include "core/documents/settings_folder.h"
 #include "frame_fixture.h"
 #include "gui/dialogs/calc_dlg.h"
@@ -189,6 +191,12 @@ TEST_F(FrameWindowTest, DisplayWindowsStartHiddenWithTheirTitlesAndMenu) {
   test::SavePicture(lp, "display_lp_highlight");
   lp.RunCommand(506);
   EXPECT_EQ(FromQt(lp.exportWindow()->windowTitle()), MessageTable(214));
+  // "Aj&uda" on the bar shows the display's own help text.
+  lp.RunCommand(354);
+  ASSERT_TRUE(lp.helpWindow()->isVisible());
+  std::string expected;
+  ASSERT_EQ(LoadHelpText("LPHELP", expected), kOk);
+  EXPECT_EQ(lp.helpWindow()->textCopy(), expected);
 }
 
 TEST_F(FrameWindowTest, CalculateFromItsDialogEndToEnd) {
@@ -293,8 +301,15 @@ TEST_F(FrameWindowTest, HelpAndAboutCommands) {
   EXPECT_FALSE(help->textCopy().empty());
 }
 
+// Each of these gets a settings folder of its own: tests that run at the same time write
+// "tb.ini" into the shared one when their frames end.
 class FrameSettingsTest : public test::GuiTest {
  protected:
+  QTemporaryDir folder;
+  QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+  FrameSettingsTest() { qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit()); }
+  ~FrameSettingsTest() override { qputenv("XDG_CONFIG_HOME", saved); }
+
   void WriteSettings(const FrameSettingsFile& s) {
     ASSERT_TRUE(WriteFrameSettings(SettingsFolder(), s));
   }
