@@ -84,9 +84,13 @@ Status ModularAdjugate(Poller* frame, IntRows& w, int32_t n, IntRows& adj, TBigI
   std::vector<u32> residues, work(count), used;
   double zeroBits = 0;
   singular = false;
+  // Each prime's residues read every cell of the matrix.
+  int64_t cells = 0;
+  for (const TBigInt& x : w.cells) cells += x.cells();
   for (size_t i = 0; double(used.size()) * kBitsPerPrime < need; ++i) {
     const u32 p = PrimeAt(i);
     for (size_t e = 0; e < count; ++e) work[e] = Residue(w.cells[e], p);
+    if (PollStop(frame, cells)) return kStopped;
     u64 d = 0;
     if (!InvertModP(frame, work, n, p, d)) return kStopped;
     if (d == 0) {

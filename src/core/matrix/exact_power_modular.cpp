@@ -82,6 +82,9 @@ void PowerModP(const std::vector<u32>& w, int32_t n, int64_t k, u32 p, u32* out)
   std::copy(result.begin(), result.end(), out);
 }
 
+// Above this many primes the route is not taken: about 120 000 bits of result.
+constexpr size_t kMaxPowerPrimes = 4096;
+
 }  // namespace
 
 Status ModularPower(Poller* frame, IntRows& w, int32_t n, int64_t k, IntRows& out, bool& done) {
@@ -90,6 +93,9 @@ Status ModularPower(Poller* frame, IntRows& w, int32_t n, int64_t k, IntRows& ou
   const double need = double(k) * NormBits(w, n) * (1 + 1e-9) + 3;
   const size_t primes = size_t(std::ceil(need / kBitsPerPrime));
   if (double(primes) * double(count) > double(1 << 26)) return kOk;
+  // Rebuilding takes time quadratic in the number of primes between the poller's questions, so
+  // long results are left to squaring, which asks the poller and stops at the cell limit.
+  if (primes > kMaxPowerPrimes) return kOk;
   std::vector<u32> residues(primes * count), work(count), used;
   for (size_t i = 0; i < primes; ++i) {
     const u32 p = PrimeAt(i);

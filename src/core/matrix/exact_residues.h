@@ -43,27 +43,21 @@ u32 Residue(const TBigInt& x, u32 p);
 double Log2Magnitude(const TBigInt& x);
 
 // Rebuilds integers from their residues modulo the given primes (Garner), in the symmetric
-// range around zero.
+// range around zero. ToDigits comes first: it also prepares what Rebuild needs, there because
+// the work grows with the square of the number of primes and ToDigits asks the poller.
 class Remainders {
  public:
   explicit Remainders(std::vector<u32> primes)
-      : primes_(std::move(primes)), coef_(primes_.size()), modulus_{1} {
-    for (size_t i = 0; i < primes_.size(); ++i) {
-      mods_.emplace_back(primes_[i]);
-      u64 prefix = 1;
-      for (size_t j = 0; j < i; ++j) prefix = prefix * primes_[j] % primes_[i];
-      coef_[i] = u32(InvMod(prefix, primes_[i]));
-      MulAdd(modulus_, primes_[i], 0);
-    }
-  }
+      : primes_(std::move(primes)), coef_(primes_.size()), modulus_{1} {}
 
   // Turns residues[i * stride + e], the values e < count modulo prime i, into their mixed-radix
   // digits in place: value = d0 + p0 (d1 + p1 (d2 + ...)). The entries are independent, so the
   // innermost loop runs across them.
   // False when the poller said stop.
-  bool ToDigits(Poller* frame, u32* residues, size_t stride, size_t count) const {
+  bool ToDigits(Poller* frame, u32* residues, size_t stride, size_t count) {
     std::vector<u64> t(count);
     for (size_t i = 0; i < primes_.size(); ++i) {
+      if (i == mods_.size()) Prepare(i);
       const Modulus& mod = mods_[i];
       std::fill(t.begin(), t.end(), 0);
       for (size_t j = i; j-- > 0;) {
@@ -90,6 +84,15 @@ class Remainders {
   }
 
  private:
+  // The reduction, the Garner coefficient and the modulus' factor of prime i.
+  void Prepare(size_t i) {
+    mods_.emplace_back(primes_[i]);
+    u64 prefix = 1;
+    for (size_t j = 0; j < i; ++j) prefix = prefix * primes_[j] % primes_[i];
+    coef_[i] = u32(InvMod(prefix, primes_[i]));
+    MulAdd(modulus_, primes_[i], 0);
+  }
+
   // x = x * f + a on base-2^32 limbs.
   static void MulAdd(std::vector<u32>& x, u64 f, u64 a) {
     u64 carry = a;

@@ -53,14 +53,16 @@ class TBigInt {
 
   // Numbers of more than CellLimit() cells are refused as if memory ran out: Resize and copies
   // throw std::bad_alloc, even within the inline cells (BigFromInt and SetSmall always succeed).
-  // The default (2^30 cells) is far beyond any matrix entry; tests lower it to reach the
+  // The default, 2^20 cells (about four million digits), is far beyond any matrix entry yet
+  // stops a runaway result long before it takes all memory: Linux overcommits, so new alone
+  // would not fail until the kernel killed the program. Tests lower it to reach the
   // out-of-memory paths.
   static void SetCellLimit(int32_t n);
   static int32_t CellLimit() { return cellLimit_; }
 
  private:
   static constexpr int32_t kInline = 6;
-  static inline int32_t cellLimit_ = int32_t(1) << 30;
+  static inline int32_t cellLimit_ = int32_t(1) << 20;
   // Small integers always fit the inline cells, whatever the cell limit.
   friend void BigFromInt(TBigInt& out, int32_t n);
   void Grow(int32_t n);

@@ -144,6 +144,8 @@ bool MulAbs(Poller* frame, TBigInt& out, const TBigInt& x, const TBigInt& y) {
     SetWord(out, WordValue(x) * WordValue(y));
     return !PollStop(frame, 1);
   }
+  // The product has at least top(x) + top(y) + 1 cells: refuse it before the work, not after.
+  if (int64_t(x.top()) + y.top() + 1 > TBigInt::CellLimit()) throw std::bad_alloc();
   const int32_t nx = LimbCount(x), ny = LimbCount(y);
   Scratch<Limb> la{size_t(nx)}, lb{size_t(ny)}, lr{size_t(nx) + ny};
   ToLimbs(x, la.data());
