@@ -12,6 +12,12 @@
 // in the floating-point exception flags) gives up the route. And the steps go two at a time: once
 // both pivot rows are known, every other row takes both subtractions entry by entry, in the order
 // the single steps would make them, with one read and one write of each entry in place of two.
+// GCC would merge the two halves of a pair into one vector store through the stack, and the
+// x87 store it then reads back stalls every entry.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("no-tree-slp-vectorize")
+#endif
+
 namespace tabulo {
 namespace {
 
@@ -47,6 +53,7 @@ struct PairInversion {
   std::vector<int32_t> unit;    // unit[r]: the column of row r's identity entry
   std::vector<int32_t> column;  // column[c]: the companion column stored at position c
   std::vector<Real> f1, c1;     // per row: the first step's factor, the second column after it
+  std::vector<int32_t> rows;    // the rows a double step updates
 
   Pair* wRow(int32_t i) { return &w[size_t(i) * size_t(n)]; }
   Pair* pRow(int32_t i) { return &p[size_t(i) * size_t(n)]; }
@@ -98,6 +105,28 @@ void Subtract2(Pair* row, const Pair* a, Real f, const Pair* b, Real g, int32_t 
     x -= f * Get(a[j]);
     x -= g * Get(b[j]);
     Put(row[j], x);
+  }
+}
+
+// Subtract2 on two rows at once, x with factors f, g and y with fx, gy; rows with a zero factor
+// go one at a time, as Subtract2 skips that subtraction.
+void Subtract2x2(Pair* x, Pair* y, const Pair* a, const Pair* b, Real f, Real g, Real fy, Real gy,
+                 int32_t from, int32_t to) {
+  if (f == 0 || g == 0 || fy == 0 || gy == 0) {
+    Subtract2(x, a, f, b, g, from, to);
+    Subtract2(y, a, fy, b, gy, from, to);
+    return;
+  }
+  for (int32_t j = from; j < to; ++j) {
+    Real s = Get(x[j]), t = Get(y[j]);
+    Real e = Get(a[j]);
+    s -= f * e;
+    t -= fy * e;
+    e = Get(b[j]);
+    s -= g * e;
+    t -= gy * e;
+    Put(x[j], s);
+    Put(y[j], t);
   }
 }
 
@@ -167,11 +196,25 @@ bool DoubleStep(PairInversion& v, int32_t k, TCplx& det) {
     Subtract(v.pRow(k), v.pRow(k1), g, 0, k1 + 1);
   }
   Put(w0[k1], 0);
+  // The other rows two at a time, so that each pivot entry read serves both.
+  std::vector<int32_t>& rows = v.rows;
+  rows.clear();
   for (int32_t i = 0; i < n; ++i) {
-    if (i == k || i == k1) continue;
+    if (i != k && i != k1) rows.push_back(i);
+  }
+  size_t t = 0;
+  for (; t + 2 <= rows.size(); t += 2) {
+    const int32_t i = rows[t], h = rows[t + 1];
+    Subtract2x2(v.wRow(i), v.wRow(h), v.r1w.data(), w1, v.f1[size_t(i)], v.c1[size_t(i)],
+                v.f1[size_t(h)], v.c1[size_t(h)], k1 + 1, n);
+  }
+  if (t < rows.size()) {
+    const int32_t i = rows[t];
+    Subtract2(v.wRow(i), v.r1w.data(), v.f1[size_t(i)], w1, v.c1[size_t(i)], k1 + 1, n);
+  }
+  for (int32_t i : rows) {
     Pair* wi = v.wRow(i);
     const Real f = v.f1[size_t(i)], g = v.c1[size_t(i)];
-    Subtract2(wi, v.r1w.data(), f, w1, g, k1 + 1, n);
     Subtract2(v.pRow(i), v.r1p.data(), f, v.pRow(k1), g, 0, k1);
     if (g != 0) Subtract(v.pRow(i), v.pRow(k1), g, k1, k1 + 1);
     Put(wi[k], 0);
