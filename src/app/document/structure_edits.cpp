@@ -28,6 +28,37 @@ bool InRange(int32_t v, int32_t low, int32_t high) {
   return v >= low && v <= high;
 }
 
+// Whether a record can be performed on m. A result put in with ReplaceMatrix keeps the stack,
+// and a record made for another size may point outside the new matrix.
+bool RecordFits(const UndoRecord& r, const TMatData& m) {
+  const size_t saved = m.kind == mkInteger ? r.integers.size() : r.entries.size();
+  const int32_t span = r.second - r.first + 1;
+  const int32_t lastRow = m.kind == mkInteger ? m.rows : m.rows - 1;  // the denominator's row
+  switch (r.kind) {
+    case kUndoEntry:
+      if (saved != 1 || !InRange(r.first, 0, lastRow)) return false;
+      if (r.first < m.rows) return InRange(r.second, 0, m.cols - 1);
+      // The denominator's place, which a numerator saved for another size may now name.
+      return r.second == 0 && !BigIsZero(r.integers[0]) && !r.integers[0].negative();
+    case kUndoDeletedRows:
+      return span >= 1 && InRange(r.first, 0, m.rows) && saved == size_t(span) * size_t(m.cols);
+    case kUndoDeletedColumns:
+      return span >= 1 && InRange(r.first, 0, m.cols) && saved == size_t(span) * size_t(m.rows);
+    case kUndoInsertedRow:
+      return m.rows > 1 && InRange(r.first, 0, m.rows - 1);
+    case kUndoInsertedColumn:
+      return m.cols > 1 && InRange(r.first, 0, m.cols - 1);
+    case kUndoMatrix:
+      return r.first >= 1 && r.second >= 1 &&
+             saved == size_t(r.first) * size_t(r.second) + (m.kind == mkInteger ? 1 : 0);
+    case kUndoSwappedColumns:
+      return InRange(r.first, 0, m.cols - 1) && InRange(r.second, 0, m.cols - 1);
+    case kUndoSwappedRows:
+      return InRange(r.first, 0, m.rows - 1) && InRange(r.second, 0, m.rows - 1);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool MatrixDocument::PushUndo(UndoKind kind, int32_t first, int32_t second) {
@@ -66,6 +97,8 @@ void MatrixDocument::Undo() {
   UndoRecord r = std::move(undo_.back());
   undo_.pop_back();
   TMatData& m = matrix_;
+  // Dropped unperformed: applying it would reach outside the matrix.
+  if (!RecordFits(r, m)) return;
   try {
     auto restore = [&](auto& v) {
       auto& saved = SavedOf(r, v);

@@ -32,8 +32,10 @@ void MatFrame::SaveEchelonDisplay(int letterIndex) {
     ShowError(kNoMemory);
     return;
   }
-  copy.kind = activeKind() == mkComplex ? mkComplex : mkReal;
-  StoreGenerated(copy.kind, letterIndex, {kOk, std::move(copy), kEchelonNotes});
+  // Stored as the kind it holds: in integer mode the display holds integers, and relabelling
+  // them as reals would make a matrix without entries.
+  const MatKind kind = copy.kind;
+  StoreGenerated(kind, letterIndex, {kOk, std::move(copy), kEchelonNotes});
 }
 
 void MatFrame::LoadOpsDisplay(int letterIndex) {

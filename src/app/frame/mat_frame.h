@@ -100,7 +100,7 @@ class MatFrame {
   Status Solve(int mLetter, int bLetter, int xLetter, int kLetter, bool zeros);
 
   // The one-matrix report of letter index 0..25 of the active mode into that document's text
-  // window; nothing when the letter is empty.
+  // window; nothing when the letter is empty or the mode is not real.
   void MatrixReport(int letterIndex);
 
   // Linear programming on the real letters F, B (constraints) and C (right-hand sides) with a

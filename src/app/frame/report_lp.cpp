@@ -7,7 +7,8 @@ namespace tabulo {
 
 void MatFrame::MatrixReport(int letterIndex) {
   MatrixDocument* d = workspace_.At(activeKind(), letterIndex + 1);
-  if (!d) return;
+  // The report reads real entries; complex and integer mode have no report list.
+  if (!d || d->kind() != mkReal) return;
   ReportWindow window{d->format.decimals, d->format.fieldWidth, d->zValue, d->rootTol, &poller_};
   ReportText report;
   Status s = tabulo::MatrixReport(d->matrix(), window, report);
