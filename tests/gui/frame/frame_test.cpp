@@ -345,6 +345,24 @@ TEST_F(FrameSettingsTest, ARectangleOffTheScreenGivesASmallFrameNearTheCorner) {
   }
 }
 
+TEST_F(FrameSettingsTest, AFrameStoredMaximisedIsMaximisedOnItsFirstPaint) {
+  test::ScriptedHost scripted;
+  FrameHost host(scripted);
+  MatFrame model(host);
+  WriteSettings({50, 60, 300, 200, true, false, true});
+  {
+    TMatFrame frame(model, host);
+    EXPECT_FALSE(frame.isMaximized());
+    frame.show();
+    test::Settle();
+    EXPECT_TRUE(frame.isMaximized());
+  }
+  FrameSettingsFile s;
+  ASSERT_TRUE(ReadFrameSettings(SettingsFolder(), s));
+  EXPECT_TRUE(s.maximised);
+  EXPECT_EQ(s.width, 300);
+}
+
 TEST_F(FrameSettingsTest, PendingFileOpensOnTheFirstPaint) {
   test::ScriptedHost scripted;
   FrameHost host(scripted);
