@@ -204,18 +204,21 @@ bool DoubleStep(PairInversion& v, int32_t k, TCplx& det) {
   }
   size_t t = 0;
   for (; t + 2 <= rows.size(); t += 2) {
-    const int32_t i = rows[t], h = rows[t + 1];
-    Subtract2x2(v.wRow(i), v.wRow(h), v.r1w.data(), w1, v.f1[size_t(i)], v.c1[size_t(i)],
-                v.f1[size_t(h)], v.c1[size_t(h)], k1 + 1, n);
+    const size_t i = size_t(rows[t]), h = size_t(rows[t + 1]);
+    const Real fi = v.f1[i], gi = v.c1[i], fh = v.f1[h], gh = v.c1[h];
+    Subtract2x2(v.wRow(int32_t(i)), v.wRow(int32_t(h)), v.r1w.data(), w1, fi, gi, fh, gh, k1 + 1,
+                n);
+    Subtract2x2(v.pRow(int32_t(i)), v.pRow(int32_t(h)), v.r1p.data(), v.pRow(k1), fi, gi, fh, gh, 0,
+                k1);
   }
   if (t < rows.size()) {
     const int32_t i = rows[t];
     Subtract2(v.wRow(i), v.r1w.data(), v.f1[size_t(i)], w1, v.c1[size_t(i)], k1 + 1, n);
+    Subtract2(v.pRow(i), v.r1p.data(), v.f1[size_t(i)], v.pRow(k1), v.c1[size_t(i)], 0, k1);
   }
   for (int32_t i : rows) {
     Pair* wi = v.wRow(i);
-    const Real f = v.f1[size_t(i)], g = v.c1[size_t(i)];
-    Subtract2(v.pRow(i), v.r1p.data(), f, v.pRow(k1), g, 0, k1);
+    const Real g = v.c1[size_t(i)];
     if (g != 0) Subtract(v.pRow(i), v.pRow(k1), g, k1, k1 + 1);
     Put(wi[k], 0);
     Put(wi[k1], 0);
