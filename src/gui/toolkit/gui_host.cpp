@@ -182,14 +182,16 @@ bool GuiHost::eventFilter(QObject* watched, QEvent* event) {
 }
 
 int GuiHost::PollKey() {
-  if (sincePoll_.elapsed() < 50) return 0;
-  sincePoll_.restart();
+  if (sincePoll_.isValid() && sincePoll_.elapsed() < 50) return 0;
   ShowBusyBox();
   pendingKey_ = 0;
   stopClicked_ = false;
   qApp->installEventFilter(this);
   QApplication::processEvents(QEventLoop::AllEvents, 5);
   qApp->removeEventFilter(this);
+  // The pause is counted from the end of a look, so a slow look is not followed by another
+  // at once.
+  sincePoll_.restart();
   return stopClicked_ ? 83 : pendingKey_;
 }
 
