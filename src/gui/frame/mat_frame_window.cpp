@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
@@ -125,8 +126,15 @@ void TMatFrame::LoadModeMenu() {
   QList<QAction*> old = menuBar()->actions();
   for (QShortcut* s : findChildren<QShortcut*>(Qt::FindDirectChildrenOnly)) delete s;
   LoadMenu(kModeMenus[model_.activeMode()]);
-  for (QAction* a : old)
-    if (QMenu* m = a->menu()) m->deleteLater();
+  // Submenus belong to the window, not to their menu: each goes separately.
+  std::function<void(const QList<QAction*>&)> drop = [&drop](const QList<QAction*>& actions) {
+    for (QAction* a : actions)
+      if (QMenu* m = a->menu()) {
+        drop(m->actions());
+        m->deleteLater();
+      }
+  };
+  drop(old);
   RebuildLetterMenus();
   setWindowTitle(ToQt(TitleText()));
 }

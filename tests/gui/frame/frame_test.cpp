@@ -73,6 +73,11 @@ TEST_F(FrameWindowTest, EachModeHasItsTitleAndMenuBar) {
 
   frame->RunCommand(402);
   EXPECT_EQ(frame->windowTitle(), "tabulo [inteira]");
+  // The menus of the earlier bars are gone once the switch is over.
+  test::Settle();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(frame->findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size(),
+            4);  // Matriz, Modo, Calc, Ajuda
   EXPECT_NE(frame->CommandAction(633), nullptr);
   EXPECT_NE(frame->CommandAction(634), nullptr);
   EXPECT_EQ(FromQt(frame->CommandAction(330)->text()), "Aju&da");
