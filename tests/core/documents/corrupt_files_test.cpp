@@ -9,6 +9,7 @@
 #include <random>
 
 #include "core/documents/matrix_file.h"
+#include "core/documents/window_settings_file.h"
 #include "document_test_util.h"
 #include "support/seed.h"
 
@@ -276,6 +277,46 @@ TEST_P(CorruptFiles, HugeAndNegativeCounts) {
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, CorruptFiles, testing::Values(mkReal, mkComplex, mkInteger),
                          [](const auto& info) { return std::string(KindExtension(info.param)); });
+
+// A window settings file is ignored whole when damaged: every cut and every flip of its header
+// either reads or leaves the output untouched, within twice its size plus a constant.
+TEST(CorruptSettingsFile, CutsAndHeaderFlips) {
+  WindowSettingsFile good;
+  good.settings = test::SampleFile({}).settings;
+  SetWindowValues(good.first, 3, kDefaultWindowValues);
+  std::string bytes;
+  ASSERT_EQ(EncodeWindowSettings(good, bytes), kOk);
+  auto check = [](std::string_view b, const std::string& what) {
+    WindowSettingsFile out;
+    out.header.left = -77;
+    g_inUse = 0;
+    g_peak = 0;
+    g_counting = true;
+    const bool read = DecodeWindowSettings(b, kMatrixFileKind, kWindowVersion, out);
+    g_counting = false;
+    EXPECT_LE(g_peak, int64_t(2 * b.size()) + 64 * 1024) << what;
+    if (!read) {
+      EXPECT_EQ(out.header.left, -77) << what;
+    }
+  };
+  for (size_t n = 0; n < bytes.size(); n += 7) {
+    WindowSettingsFile out;
+    EXPECT_FALSE(DecodeWindowSettings(std::string_view(bytes).substr(0, n), kMatrixFileKind,
+                                      kWindowVersion, out))
+        << "cut at " << n;
+    check(std::string_view(bytes).substr(0, n), "cut at " + std::to_string(n));
+  }
+  for (size_t at = 0; at < 80; ++at) {
+    for (uint8_t mask : {uint8_t(0x01), uint8_t(0x80), uint8_t(0xff)}) {
+      std::string spoilt = bytes;
+      spoilt[at] = char(uint8_t(spoilt[at]) ^ mask);
+      check(spoilt, "byte " + std::to_string(at) + " ^ " + std::to_string(mask));
+    }
+  }
+  std::string huge = bytes;
+  PutInt32(huge, 32, 1 << 30);  // palette length
+  check(huge, "palette of 2^30 colours");
+}
 
 }  // namespace
 }  // namespace tabulo
