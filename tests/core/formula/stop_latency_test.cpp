@@ -1,0 +1,43 @@
+// Formula fills give up when the stop key is pressed, with the throttle of the program's own
+// poller. The latency is printed, not asserted: it depends on the machine.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "core/formula/formula_fill.h"
+#include "support/stop_clock.h"
+
+namespace tabulo {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(FillStop, LongLoopsAndLargeFillsStopAtTheFirstStop) {
+  const struct {
+    const char* rows;
+    const char* cols;
+    const char* formula;
+  } cases[] = {
+      {"1", "1", "sum(k,k,1,2000000000)"},
+      {"1", "1", "prod(1+1/k,k,1,2000000000)"},
+      {"1", "1", "iter(2000000000,x/2+1)"},
+      {"1", "1", "sum(k,k,1,2000000000)*iter(2000000000,x+1)"},
+      {"1000", "1000", "sum(k*i,k,1,j)"},
+      {"1000", "1000", "gamma(i/j)+binom(i,j)"},
+  };
+  for (const auto& c : cases) {
+    FormulaEngine engine;
+    FormulaFill fill;
+    test::StopClock clock(50ms);
+    EXPECT_EQ(FillFormula(engine, c.rows, c.cols, c.formula, &clock, fill), kStopped) << c.formula;
+    // A stopped loop ends at once; a product of two loops may ask once more in the second.
+    EXPECT_GE(clock.StopsAnswered(), 1) << c.formula;
+    EXPECT_LE(clock.StopsAnswered(), 2) << c.formula;
+    EXPECT_TRUE(fill.entries.empty()) << c.formula;
+    std::printf("[ latency  ] %s x %s of %s: %.1f ms\n", c.rows, c.cols, c.formula,
+                clock.LatencyMs());
+  }
+}
+
+}  // namespace
+}  // namespace tabulo
