@@ -129,21 +129,21 @@ int GuiHost::AskChoices(const std::string& templateName, const std::string& titl
 }
 
 bool GuiHost::ChooseOpenFile(FileDialogState& state, std::string& path) {
-  QString chosen = QFileDialog::getOpenFileName(window_, QString(), ToQt(state.fileName),
+  QString chosen = QFileDialog::getOpenFileName(window_, QString(), PathToQt(state.fileName),
                                                 QtFilter(state.filter));
   if (chosen.isEmpty()) return false;
-  path = FromQt(chosen);
+  path = PathFromQt(chosen);
   state.fileName = path;
   return true;
 }
 
 bool GuiHost::ChooseSaveFile(FileDialogState& state, std::string& path) {
   // The program asks its own overwrite question after the choice.
-  QString chosen =
-      QFileDialog::getSaveFileName(window_, QString(), ToQt(state.fileName), QtFilter(state.filter),
-                                   nullptr, QFileDialog::DontConfirmOverwrite);
+  QString chosen = QFileDialog::getSaveFileName(window_, QString(), PathToQt(state.fileName),
+                                                QtFilter(state.filter), nullptr,
+                                                QFileDialog::DontConfirmOverwrite);
   if (chosen.isEmpty()) return false;
-  path = WithExtension(FromQt(chosen), state.defaultExtension);
+  path = WithExtension(PathFromQt(chosen), state.defaultExtension);
   state.fileName = path;
   return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFile>
 #include <QString>
 #include <string>
 
@@ -13,6 +14,16 @@ inline QString ToQt(const std::string& cp1252) {
 
 inline std::string FromQt(const QString& text) {
   return Utf8ToCp1252(text.toStdString());
+}
+
+// File paths are not texts: the model keeps them as the file system's own bytes, exactly as the
+// command line and dropped files give them, so a name outside CP1252 still opens.
+inline QString PathToQt(const std::string& path) {
+  return QFile::decodeName(path.c_str());
+}
+
+inline std::string PathFromQt(const QString& path) {
+  return QFile::encodeName(path).toStdString();
 }
 
 }  // namespace tabulo
