@@ -4,12 +4,16 @@
 // replayable with TABULO_SEED.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <sstream>
 
 #include "app/frame/mat_frame.h"
+#include "core/documents/file_io.h"
 #include "core/documents/matrix_entries.h"
 #include "core/documents/window_defaults.h"
 #include "support/scripted_host.h"
@@ -63,7 +67,16 @@ void ExpectSound(const MatrixDocument& d, const std::string& where) {
 
 class RandomWalk : public testing::Test {
  protected:
-  void SetUp() override { rng_.seed(test::TestSeed()); }
+  void SetUp() override {
+    rng_.seed(test::TestSeed());
+    std::string pattern = (std::filesystem::temp_directory_path() / "tabulo-walk-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
 
   int Pick(int n) { return int(rng_() % unsigned(n)); }
   template <size_t N>
@@ -258,10 +271,29 @@ class RandomWalk : public testing::Test {
     }
   }
 
+  // Writes the document to a file, sometimes spoils a byte of it, and opens it again.
+  void SaveAndOpen(MatrixDocument& d) {
+    const std::string path = folder_ + "/walk." + KindExtension(d.kind());
+    log_ << "save -> " << d.WriteTo(path);
+    if (Pick(2) == 0) {
+      std::string bytes;
+      if (ReadWholeFile(path, bytes) == kOk && !bytes.empty()) {
+        bytes[size_t(Pick(int(bytes.size())))] ^= char(1 << Pick(8));
+        SaveFileSafely(path, bytes);
+        log_ << " spoilt";
+      }
+    }
+    frame_.OpenFileByExtension(path);
+    log_ << " opened";
+  }
+
   void Step() {
     QueueAnswers();
     MatrixDocument* d = Document();
-    switch (Pick(10)) {
+    switch (Pick(11)) {
+      case 10:
+        if (d) SaveAndOpen(*d);
+        break;
       case 0:
         frame_.SwitchMode(Pick(3));
         log_ << "mode " << frame_.activeMode();
@@ -315,6 +347,7 @@ class RandomWalk : public testing::Test {
   test::ScriptedHost host_;
   MatFrame frame_{host_};
   std::ostringstream log_;
+  std::string folder_;
 };
 
 TEST_F(RandomWalk, ThousandsOfStepsKeepEveryMatrixSound) {
