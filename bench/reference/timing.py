@@ -1,4 +1,6 @@
-"""Shared timing for the reference programs: the median over several runs of one call."""
+"""Shared timing for the reference programs: the median over several runs of one call, in CPU
+time of this process (every reference runs on one thread), which a busy machine disturbs less
+than the wall clock."""
 import statistics
 import time
 
@@ -9,11 +11,11 @@ def median_seconds(call, runs, min_time=0.05):
     samples = []
     for _ in range(runs):
         count = 0
-        start = time.perf_counter()
+        start = time.process_time()
         while True:
             call()
             count += 1
-            elapsed = time.perf_counter() - start
+            elapsed = time.process_time() - start
             if elapsed >= min_time:
                 break
         samples.append(elapsed / count)
