@@ -12,28 +12,15 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QVariant>
+#include <memory>
+
+#include "app/single_instance_message.h"
 
 namespace tabulo {
 namespace {
 
-constexpr int kLengthBytes = 4;
 constexpr int kIncompleteMs = 2000;
 constexpr int kProbeMs = 500;
-
-QByteArray Encode(const std::string& text) {
-  QByteArray out;
-  uint32_t n = uint32_t(text.size());
-  for (int i = 0; i < kLengthBytes; ++i) out.append(char((n >> (8 * i)) & 0xff));
-  out.append(text.data(), qsizetype(text.size()));
-  return out;
-}
-
-uint32_t DecodeLength(const QByteArray& bytes) {
-  uint32_t n = 0;
-  for (int i = 0; i < kLengthBytes; ++i) n |= uint32_t(uint8_t(bytes[i])) << (8 * i);
-  return n;
-}
 
 }  // namespace
 
@@ -56,11 +43,11 @@ bool HandOver(const QString& name, const std::string& text, int timeoutMs) {
     ::close(fd);
     return false;
   }
-  QByteArray message = Encode(text);
-  for (qsizetype sent = 0; sent < message.size();) {
-    ssize_t n = ::send(fd, message.constData() + sent, size_t(message.size() - sent), MSG_NOSIGNAL);
+  const std::string message = EncodeHandOver(text);
+  for (size_t sent = 0; sent < message.size();) {
+    ssize_t n = ::send(fd, message.data() + sent, message.size() - sent, MSG_NOSIGNAL);
     if (n <= 0) break;
-    sent += n;
+    sent += size_t(n);
   }
   pollfd answer{fd, POLLIN, 0};
   if (::poll(&answer, 1, timeoutMs) > 0) {
@@ -93,30 +80,30 @@ bool SingleInstanceServer::Listen(const QString& name) {
 
 void SingleInstanceServer::Accept() {
   while (QLocalSocket* socket = server_->nextPendingConnection()) {
+    auto reader = std::make_shared<HandOverReader>();
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Read(socket); });
+    connect(socket, &QLocalSocket::readyRead, this,
+            [this, socket, reader] { Read(socket, *reader); });
     QTimer::singleShot(kIncompleteMs, socket, [socket] { socket->abort(); });
-    Read(socket);
+    Read(socket, *reader);
   }
 }
 
-void SingleInstanceServer::Read(QLocalSocket* socket) {
-  QByteArray buffer = socket->property("message").toByteArray() + socket->readAll();
-  socket->setProperty("message", buffer);
-  if (buffer.size() < kLengthBytes) return;
-  uint32_t length = DecodeLength(buffer);
-  if (length > uint32_t(kMaxMessage)) {
+void SingleInstanceServer::Read(QLocalSocket* socket, HandOverReader& reader) {
+  if (reader.verdict() != HandOverReader::kNeedMore) return;  // answered or dropped already
+  const QByteArray bytes = socket->readAll();
+  const HandOverReader::Verdict verdict = reader.Feed(bytes.constData(), size_t(bytes.size()));
+  if (verdict == HandOverReader::kNeedMore) return;
+  if (verdict == HandOverReader::kTooLong) {
     socket->abort();
     return;
   }
-  if (buffer.size() < kLengthBytes + qsizetype(length)) return;
-  std::string text(buffer.constData() + kLengthBytes, length);
   socket->write("0");
   socket->flush();
   socket->disconnectFromServer();
-  if (text.find('\0') != std::string::npos) return;
+  if (verdict != HandOverReader::kMessage) return;
   // The answer goes out first, so the other start never waits on what the text opens.
-  QTimer::singleShot(0, this, [this, text] {
+  QTimer::singleShot(0, this, [this, text = reader.text()] {
     if (received) received(text);
   });
 }

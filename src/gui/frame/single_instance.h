@@ -12,6 +12,8 @@ class QLocalSocket;
 // and the text; the listener answers one byte "0" as soon as a message is complete.
 namespace tabulo {
 
+class HandOverReader;
+
 // The socket of the current user: "tbprprev-" and the user id, in the user's runtime folder
 // ($XDG_RUNTIME_DIR, else a private folder Qt makes).
 QString SingleInstanceName();
@@ -21,7 +23,8 @@ QString SingleInstanceName();
 bool HandOver(const QString& name, const std::string& text, int timeoutMs = 5000);
 
 // The listening end. Reads never block: bytes are gathered as they arrive, and a message that
-// is longer than 256 bytes, holds a zero byte or stays incomplete for two seconds is dropped.
+// is longer than 256 bytes, is not a path (IsHandOverPath) or stays incomplete for two seconds
+// is dropped.
 class SingleInstanceServer : public QObject {
   Q_OBJECT
 
@@ -41,7 +44,7 @@ class SingleInstanceServer : public QObject {
 
  private:
   void Accept();
-  void Read(QLocalSocket* socket);
+  void Read(QLocalSocket* socket, HandOverReader& reader);
 
   QLocalServer* server_;
 };
