@@ -28,8 +28,10 @@ TCplx MatrixTrace(const TCplx* a, int32_t n);
 Status InvertMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det);
 
 // InvertMatrix as JordanStep after JordanStep over the full complex arrays: the definition of
-// its results. InvertMatrix forms the same non-zero numbers faster for real matrices (a zero
-// may come out with the other sign there); this route stays for the tests to compare with.
+// its results. From order kPairedInverseOrder on, InvertMatrix forms the same non-zero numbers
+// faster for real matrices (a zero may come out with the other sign there); below it, and for
+// complex matrices, it is this routine.
+inline constexpr int32_t kPairedInverseOrder = 48;
 Status InvertByJordanSteps(const TCplx* a, int32_t n, TCplx* p, TCplx& det);
 
 // One Gauss-Jordan step on column k of the n x n work array w and its companion p: pivot on the

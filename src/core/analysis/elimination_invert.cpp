@@ -59,6 +59,10 @@ Status InvertByJordanSteps(const TCplx* a, int32_t n, TCplx* p, TCplx& det) {
 // come out as the complex arithmetic makes them.
 Status InvertMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det) {
   const int64_t count = int64_t(n) * n;
+  // The faster real routes may give an exact zero the other sign, which the grid shows as
+  // "-0.000". Matrices of teaching size, where zeros are common and the time is negligible,
+  // take the step-by-step route, so every shown digit and sign is the defined one.
+  if (n < kPairedInverseOrder) return InvertByJordanSteps(a, n, p, det);
   if (IsRealArray(a, count)) {
     bool exact = false;
     Status s = InvertPairedMatrix(a, n, p, det, exact);
