@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
   SeedRandomFromEnvironment();
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
+  // Desktops match the windows to the installed entry "tabulo.desktop" (name, icon, file types).
+  QGuiApplication::setDesktopFileName(QStringLiteral("tabulo"));
   app.setWindowIcon(ProgramIcon("MATICON"));
 
   GuiHost gui;

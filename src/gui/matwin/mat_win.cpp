@@ -32,14 +32,11 @@ class GridArea : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    QPixmap& picture = window_.picture_;
-    if (window_.pictureDirty_ || picture.size() != size()) {
-      picture = QPixmap(size());
-      QPainter p(&picture);
+    if (window_.PreparePicture(size(), devicePixelRatioF())) {
+      QPainter p(&window_.picture_);
       window_.PaintGrid(p);
-      window_.pictureDirty_ = false;
     }
-    QPainter(this).drawPixmap(0, 0, picture);
+    QPainter(this).drawPixmap(0, 0, window_.picture());
   }
   void resizeEvent(QResizeEvent*) override { window_.ComputeLayout(); }
   void mousePressEvent(QMouseEvent* e) override {

@@ -100,10 +100,9 @@ void TColWin::OpenForRole(int16_t* index, int option, int titleEntry,
 }
 
 void TColWin::PaintArea(QPainter& painter, const QSize& size) {
-  if (pictureDirty_ || picture_.size() != size) {
-    picture_ = QPixmap(size);
+  if (PreparePicture(size, area_->devicePixelRatioF())) {
     QPainter p(&picture_);
-    p.fillRect(picture_.rect(), Background());
+    p.fillRect(QRect(QPoint(0, 0), size), Background());
     ColourGrid grid(size.width(), size.height());
     p.setPen(Qt::black);
     for (int entry = 0; entry <= kWhiteIndex; ++entry) {
@@ -117,7 +116,6 @@ void TColWin::PaintArea(QPainter& painter, const QSize& size) {
     p.drawRect(bar.adjusted(1, 1, -1, -1));
     // The selected cell carries the same frame as the bar.
     p.drawRect(ToQRect(grid.Cell(currentEntry())).adjusted(1, 1, -1, -1));
-    pictureDirty_ = false;
   }
   painter.drawPixmap(0, 0, picture_);
 }

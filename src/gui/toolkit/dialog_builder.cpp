@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -64,6 +65,38 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
   return nullptr;
 }
 
+// A field that gets the focus when its dialog opens or comes back to the front has its text
+// selected, as Tab selects it, so that typing replaces the preset.
+class SelectOnActivation : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+      if (auto* edit = qobject_cast<QLineEdit*>(watched)) edit->selectAll();
+    return false;
+  }
+};
+
+// Tab enters a group of radio buttons once, at its checked button (at its first while none is
+// checked), and the arrow keys move the choice inside the group.
+void KeepTabStopAtChoice(QButtonGroup* group) {
+  auto update = [group] {
+    const QList<QAbstractButton*> buttons = group->buttons();
+    QAbstractButton* stop = group->checkedButton();
+    if (!stop && !buttons.isEmpty()) stop = buttons.front();
+    for (QAbstractButton* b : buttons) {
+      Qt::FocusPolicy policy = b->focusPolicy();
+      b->setFocusPolicy(b == stop ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                  : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
+  };
+  QObject::connect(group, &QButtonGroup::buttonToggled, group, update);
+  update();
+}
+
 }  // namespace
 
 DialogUnits::DialogUnits(const QFont& font) {
@@ -86,8 +119,10 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& t) {
   QFont font = TemplateFont(t);
   dialog.setFont(font);
   DialogUnits units(font);
+  auto* selector = new SelectOnActivation(&dialog);
   for (const ControlTemplate& c : t.controls) {
     QWidget* w = MakeControl(c, &dialog);
+    if (qobject_cast<QLineEdit*>(w)) w->installEventFilter(selector);
     w->setObjectName(QString::number(c.id));
     // A template gives a drop-down list the height of its open list; the closed box is one line.
     int height = c.kind == ControlKind::kList ? std::min(c.height, 12) : c.height;
@@ -100,6 +135,7 @@ void BuildDialog(QDialog& dialog, const DialogTemplate& t) {
       radio->setAutoExclusive(false);
       buttons->addButton(radio);
     }
+    KeepTabStopAtChoice(buttons);
   }
   dialog.setFixedSize(units.X(t.width), units.Y(t.height));
   dialog.setWindowTitle(ToQt(t.caption));

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QtMath>
 
 #include "app/toolkit/colours.h"
 
@@ -34,6 +35,17 @@ void TPreWin::UpdateBackground() {
 
 void TPreWin::PaintBackground(QPainter& painter, const QRect& area) {
   painter.fillRect(area, Background());
+}
+
+bool TPreWin::PreparePicture(const QSize& size, qreal ratio) {
+  // Drawn in device pixels, the picture stays sharp on high-density screens.
+  const QSize pixels(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
+  if (!pictureDirty_ && picture_.size() == pixels && picture_.devicePixelRatio() == ratio)
+    return false;
+  picture_ = QPixmap(pixels);
+  picture_.setDevicePixelRatio(ratio);
+  pictureDirty_ = false;
+  return true;
 }
 
 int TPreWin::ClientHeight() const {

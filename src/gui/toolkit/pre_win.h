@@ -34,6 +34,11 @@ class TPreWin : public TFontWin {
   // The off-screen picture, redrawn only when marked.
   void MarkPictureDirty() { pictureDirty_ = true; }
   bool pictureDirty() const { return pictureDirty_; }
+  // The picture of a client area of `size` on a screen of pixel ratio `ratio`: true when a new,
+  // empty one of the screen's own pixels was made (it was marked or no longer fits) and the
+  // caller is to draw it now.
+  bool PreparePicture(const QSize& size, qreal ratio);
+  const QPixmap& picture() const { return picture_; }
 
   // The client height below which the window grows.
   static constexpr int kMinimumClientHeight = 40;
