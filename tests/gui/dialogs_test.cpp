@@ -275,9 +275,3 @@ TEST(PollKey, AnswersAPendingKeyAndIsThrottled) {
 
 }  // namespace
 }  // namespace tabulo
-
-// fontconfig keeps its configuration until the process ends; LeakSanitizer would count it as
-// a leak of every GUI test program.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\n";
-}

@@ -10,3 +10,10 @@ int main(int argc, char** argv) {
   tabulo::test::InitTestSeed();
   return RUN_ALL_TESTS();
 }
+
+// fontconfig keeps its configuration until the process ends; LeakSanitizer would count it as a
+// leak of every program that draws text. Every test program links this file, so the rule is
+// stated once.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\n";
+}

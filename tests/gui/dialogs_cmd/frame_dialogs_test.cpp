@@ -166,9 +166,3 @@ TEST(BusyBox, TellsHowToStopAndKeepsWindowsPainting) {
 
 }  // namespace
 }  // namespace tabulo
-
-// fontconfig keeps its configuration until the process ends; LeakSanitizer would count it as
-// a leak of every GUI test program.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\n";
-}

@@ -254,9 +254,3 @@ TEST_F(GuiWalk, HundredsOfCommandsLeaveNoDialogOpenAndEveryMatrixSound) {
 
 }  // namespace
 }  // namespace tabulo
-
-// fontconfig keeps its configuration until the process ends; LeakSanitizer would count it as
-// a leak of every GUI test program.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\n";
-}
