@@ -188,10 +188,3 @@ TEST(HighDpi, GridDialogsAndColourWindowDoubleInDevicePixels) {
 
 }  // namespace
 }  // namespace tabulo::test
-
-// fontconfig keeps its configuration until the process ends; LeakSanitizer would count it as a
-// leak of this program and of the probes it starts. Weak, so that a program-wide rule of the
-// same name takes its place.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\n";
-}
