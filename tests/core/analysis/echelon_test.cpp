@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/matrices.h"
+
 #include <random>
 #include <vector>
 
@@ -16,18 +18,8 @@ static void PrintTo(const TCplx& z, std::ostream* os) {
 
 namespace {
 
-TMatData RealMatrix(int32_t rows, int32_t cols, std::vector<Real> values) {
-  TMatData m;
-  EXPECT_EQ(MakeMatrix(m, mkReal, rows, cols), kOk);
-  for (size_t i = 0; i < values.size(); ++i) m.entries[i].re = values[i];
-  return m;
-}
-
-std::vector<Real> RealParts(const TMatData& m) {
-  std::vector<Real> out;
-  for (const TCplx& z : m.entries) out.push_back(z.re);
-  return out;
-}
+using test::RealMatrix;
+using test::RealParts;
 
 // The stepper's walk through [[0, 2], [3, 4]], one click at a time.
 TEST(EchelonSteps, CountsEveryStep) {

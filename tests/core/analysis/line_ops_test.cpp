@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/matrices.h"
+
 #include <random>
 #include <string>
 #include <vector>
@@ -16,20 +18,10 @@ static void PrintTo(const TCplx& z, std::ostream* os) {
 
 namespace {
 
+using test::RealMatrix;
+using test::RealParts;
+
 const CalcLookup kNoLetters = [](char) -> const TMatData* { return nullptr; };
-
-TMatData RealMatrix(int32_t rows, int32_t cols, std::vector<Real> values) {
-  TMatData m;
-  EXPECT_EQ(MakeMatrix(m, mkReal, rows, cols), kOk);
-  for (size_t i = 0; i < values.size(); ++i) m.entries[i].re = values[i];
-  return m;
-}
-
-std::vector<Real> RealParts(const TMatData& m) {
-  std::vector<Real> out;
-  for (const TCplx& z : m.entries) out.push_back(z.re);
-  return out;
-}
 
 TEST(LineOps, PerformEachKind) {
   struct Case {

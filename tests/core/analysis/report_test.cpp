@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/matrices.h"
+
 #include <regex>
 #include <string>
 #include <vector>
@@ -13,12 +15,8 @@
 namespace tabulo {
 namespace {
 
-TMatData Real(int32_t rows, int32_t cols, std::vector<long double> values) {
-  TMatData m;
-  EXPECT_EQ(MakeMatrix(m, mkReal, rows, cols), kOk);
-  for (size_t k = 0; k < values.size(); ++k) m.entries[k].re = values[k];
-  return m;
-}
+using test::RealMatrix;
+using test::RealParts;
 
 const std::string kHead =
     "polin\xf4mio caracter\xedstico \r\n---------------------------\r\ngrau  coeficiente\r\n";
@@ -33,13 +31,13 @@ std::string Report(const TMatData& m, ReportWindow w = {}) {
 }
 
 TEST(MatrixReport, OneByOne) {
-  EXPECT_EQ(Report(Real(1, 1, {5})),
+  EXPECT_EQ(Report(RealMatrix(1, 1, {5})),
             "posto: 1\r\n\r\ntra\xe7o: 5.00000\r\n\r\ndeterminante: 5.00000\r\n\r\n" + kHead +
                 " 1:    1.00000\r\n 0:   -5.00000\r\n\r\nraizes\r\n5.00000\r\n");
 }
 
 TEST(MatrixReport, IdentityHasOneDoubleRoot) {
-  EXPECT_EQ(Report(Real(2, 2, {1, 0, 0, 1})),
+  EXPECT_EQ(Report(RealMatrix(2, 2, {1, 0, 0, 1})),
             "posto: 2\r\n\r\ntra\xe7o: 2.00000\r\n\r\ndeterminante: 1.00000\r\n\r\n" + kHead +
                 " 2:    1.00000\r\n 1:   -2.00000\r\n 0:    1.00000\r\n\r\nraizes\r\n"
                 "1.00000 (multiplicidade 2)\r\n");
@@ -48,7 +46,7 @@ TEST(MatrixReport, IdentityHasOneDoubleRoot) {
 TEST(MatrixReport, ZeroMatrixHasRootZeroThreeTimes) {
   ReportWindow w;
   w.decimals = 2;
-  const std::string text = Report(Real(3, 3, std::vector<long double>(9, 0)), w);
+  const std::string text = Report(RealMatrix(3, 3, std::vector<long double>(9, 0)), w);
   EXPECT_EQ(text, "posto: 0\r\n\r\ntra\xe7o: 0.00\r\n\r\ndeterminante: 0.00\r\n\r\n" + kHead +
                       " 3:   1.00\r\n 2:   0.00\r\n 1:   0.00\r\n 0:   0.00\r\n\r\nraizes\r\n"
                       "0.00 (multiplicidade 3)\r\n");
@@ -57,7 +55,7 @@ TEST(MatrixReport, ZeroMatrixHasRootZeroThreeTimes) {
 TEST(MatrixReport, RotationHasConjugateRoots) {
   ReportWindow w;
   w.decimals = 3;
-  const std::string text = Report(Real(2, 2, {0, -1, 1, 0}), w);
+  const std::string text = Report(RealMatrix(2, 2, {0, -1, 1, 0}), w);
   const std::string head = "posto: 2\r\n\r\ntra\xe7o: 0.000\r\n\r\ndeterminante: 1.000\r\n\r\n" +
                            kHead + " 2:   1.000\r\n 1:   0.000\r\n 0:   1.000\r\n\r\nraizes\r\n";
   ASSERT_EQ(text.substr(0, head.size()), head);
@@ -69,11 +67,11 @@ TEST(MatrixReport, RotationHasConjugateRoots) {
 }
 
 TEST(MatrixReport, NonSquareShowsOnlyTheRank) {
-  EXPECT_EQ(Report(Real(2, 3, {1, 2, 3, 2, 4, 6})), "posto: 1\r\n\r\n");
+  EXPECT_EQ(Report(RealMatrix(2, 3, {1, 2, 3, 2, 4, 6})), "posto: 1\r\n\r\n");
 }
 
 TEST(MatrixReport, RankFollowsTheWindowsDecimals) {
-  TMatData m = Real(2, 2, {1, 1, 1, 1.00001L});
+  TMatData m = RealMatrix(2, 2, {1, 1, 1, 1.00001L});
   ReportWindow coarse;
   coarse.decimals = 3;  // the difference 1e-5 is below the pivot tolerance 1e-4
   EXPECT_EQ(Report(m, coarse).substr(0, 10), "posto: 1\r\n");
@@ -85,7 +83,7 @@ TEST(MatrixReport, RankFollowsTheWindowsDecimals) {
 TEST(MatrixReport, ZeroDecimalsWriteNoPoints) {
   ReportWindow w;
   w.decimals = 0;
-  const std::string text = Report(Real(2, 2, {2, 0, 0, 3}), w);
+  const std::string text = Report(RealMatrix(2, 2, {2, 0, 0, 3}), w);
   // FormatReal(x, 2, 0) pads one-digit numbers to two characters.
   const std::string head = "posto: 2\r\n\r\ntra\xe7o:  5\r\n\r\ndeterminante:  6\r\n\r\n" + kHead +
                            " 2:    1\r\n 1:   -5\r\n 0:    6\r\n\r\nraizes\r\n";
@@ -98,7 +96,7 @@ TEST(MatrixReport, WidthCutsTraceAndCoefficients) {
   ReportWindow w;
   w.width = 3;  // every number text is cut to 6 characters
   w.decimals = 4;
-  const std::string text = Report(Real(1, 1, {-12.5L}), w);
+  const std::string text = Report(RealMatrix(1, 1, {-12.5L}), w);
   EXPECT_EQ(text, "posto: 1\r\n\r\ntra\xe7o: -12.50\r\n\r\ndeterminante: -12.50\r\n\r\n" + kHead +
                       " 1:    1.0000\r\n 0:   12.500\r\n\r\nraizes\r\n-12.5000\r\n");
 }
@@ -114,7 +112,7 @@ TEST(MatrixReport, StoppedCoefficientsKeepRankTraceAndDeterminant) {
   StopNow stop;
   ReportWindow w;
   w.poller = &stop;
-  EXPECT_EQ(Report(Real(2, 2, {1, 2, 3, 4}), w),
+  EXPECT_EQ(Report(RealMatrix(2, 2, {1, 2, 3, 4}), w),
             "posto: 2\r\n\r\ntra\xe7o: 5.00000\r\n\r\ndeterminante: -2.00000\r\n\r\n"
             "polin\xf4mio caracter\xedstico \r\n---------------------------\r\n"
             "n\xe3o pode calcular");
@@ -124,20 +122,20 @@ TEST(MatrixReport, LeavesTheLastEvaluatedPointInZ) {
   ReportWindow w;
   w.zValue = TCplx{7, 7};
   ReportText out;
-  ASSERT_EQ(MatrixReport(Real(1, 1, {5}), w, out), kOk);
+  ASSERT_EQ(MatrixReport(RealMatrix(1, 1, {5}), w, out), kOk);
   EXPECT_NEAR(double(w.zValue.re), 5, 1e-12);  // the accepted root
   EXPECT_EQ(w.zValue.im, 0);
 }
 
 TEST(MatrixReport, SingularMatrixHasDeterminantZero) {
-  const std::string text = Report(Real(2, 2, {1, 2, 2, 4}));
+  const std::string text = Report(RealMatrix(2, 2, {1, 2, 2, 4}));
   EXPECT_NE(text.find("determinante: 0.00000\r\n"), std::string::npos);
   EXPECT_EQ(text.substr(0, 10), "posto: 1\r\n");
 }
 
 // Huge entries in a wide field make long lines; the text stops at the window's room.
 TEST(MatrixReport, LongReportIsCutToTheTextWindowsRoom) {
-  TMatData m = Real(12, 12, {});
+  TMatData m = RealMatrix(12, 12, {});
   for (int i = 0; i < 12; ++i) m.at(i, i).re = 1e400L;
   ReportWindow w;
   w.width = 30000;
@@ -148,7 +146,7 @@ TEST(MatrixReport, LongReportIsCutToTheTextWindowsRoom) {
 
 // The rank comes from the elimination alone, so a long row vector needs no square of room.
 TEST(MatrixReport, LongRowVector) {
-  TMatData m = Real(1, 200000, {});
+  TMatData m = RealMatrix(1, 200000, {});
   m.at(0, 199999).re = 1;
   EXPECT_EQ(Report(m), "posto: 1\r\n\r\n");
 }

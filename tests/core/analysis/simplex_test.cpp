@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/matrices.h"
+
 #include <cmath>
 #include <random>
 #include <vector>
@@ -11,12 +13,8 @@
 namespace tabulo {
 namespace {
 
-TMatData Real(int32_t rows, int32_t cols, std::vector<long double> values) {
-  TMatData m;
-  EXPECT_EQ(MakeMatrix(m, mkReal, rows, cols), kOk);
-  for (size_t k = 0; k < values.size(); ++k) m.entries[k].re = values[k];
-  return m;
-}
+using test::RealMatrix;
+using test::RealParts;
 
 std::vector<long double> Column(const TMatData& m, int32_t j) {
   std::vector<long double> x;
@@ -32,9 +30,9 @@ std::vector<long double> Row(const TMatData& m, int32_t i) {
 
 // Maximise 3x + 2y subject to x + y <= 4, x + 3y <= 6.
 struct TextbookProblem : testing::Test {
-  TMatData f = Real(1, 2, {3, 2});
-  TMatData b = Real(2, 2, {1, 1, 1, 3});
-  TMatData c = Real(2, 1, {4, 6});
+  TMatData f = RealMatrix(1, 2, {3, 2});
+  TMatData b = RealMatrix(2, 2, {1, 1, 1, 3});
+  TMatData c = RealMatrix(2, 1, {4, 6});
   LpResult Run(int64_t budget, bool maximise = true) {
     LpRequest rq;
     rq.f = &f;
@@ -110,7 +108,8 @@ TEST_F(TextbookProblem, MinimisingTurnsEveryRowIntoAnAtLeastRow) {
 TEST(LinearProgram, NegativeRightSideFlipsTheRow) {
   // Maximise -x - y subject to -x - y <= -2 and x <= 0: the first row becomes x + y >= 2, the
   // second keeps its kind (a zero right side is not negative).
-  TMatData f = Real(1, 2, {-1, -1}), b = Real(2, 2, {-1, -1, 1, 0}), c = Real(2, 1, {-2, 0});
+  TMatData f = RealMatrix(1, 2, {-1, -1}), b = RealMatrix(2, 2, {-1, -1, 1, 0}),
+           c = RealMatrix(2, 1, {-2, 0});
   LpRequest rq;
   rq.f = &f;
   rq.b = &b;
@@ -131,7 +130,8 @@ TEST(LinearProgram, NegativeRightSideFlipsTheRow) {
 
 TEST(LinearProgram, ParallelObjectiveListsEveryOptimalVertex) {
   // x + y is constant on the edge x + y = 4 between (3, 1) and (0, 4).
-  TMatData f = Real(1, 2, {1, 1}), b = Real(2, 2, {1, 1, 1, 0}), c = Real(2, 1, {4, 3});
+  TMatData f = RealMatrix(1, 2, {1, 1}), b = RealMatrix(2, 2, {1, 1, 1, 0}),
+           c = RealMatrix(2, 1, {4, 3});
   LpRequest rq;
   rq.f = &f;
   rq.b = &b;
@@ -149,9 +149,11 @@ TEST(LinearProgram, ParallelObjectiveListsEveryOptimalVertex) {
 }
 
 TEST(LinearProgram, InputErrorsInTheirOrder) {
-  TMatData f = Real(1, 2, {1, 1}), b = Real(2, 2, {1, 0, 0, 1}), c = Real(2, 1, {1, 1});
-  TMatData f3 = Real(1, 3, {1, 1, 1}), c3 = Real(3, 1, {1, 1, 1}), c22 = Real(2, 2, {1, 1, 1, 1});
-  TMatData c32 = Real(3, 2, {1, 1, 1, 1, 1, 1});
+  TMatData f = RealMatrix(1, 2, {1, 1}), b = RealMatrix(2, 2, {1, 0, 0, 1}),
+           c = RealMatrix(2, 1, {1, 1});
+  TMatData f3 = RealMatrix(1, 3, {1, 1, 1}), c3 = RealMatrix(3, 1, {1, 1, 1}),
+           c22 = RealMatrix(2, 2, {1, 1, 1, 1});
+  TMatData c32 = RealMatrix(3, 2, {1, 1, 1, 1, 1, 1});
   struct Case {
     const TMatData *f, *b, *c;
     bool editing;
@@ -177,7 +179,7 @@ TEST(LinearProgram, InputErrorsInTheirOrder) {
 
 TEST(LinearProgram, InfeasibleProblemEndsWithMessage107AndNoDisplay) {
   // x <= 1 and x >= 2.
-  TMatData f = Real(1, 1, {1}), b = Real(2, 1, {1, -1}), c = Real(2, 1, {1, -2});
+  TMatData f = RealMatrix(1, 1, {1}), b = RealMatrix(2, 1, {1, -1}), c = RealMatrix(2, 1, {1, -2});
   LpRequest rq;
   rq.f = &f;
   rq.b = &b;
@@ -190,7 +192,7 @@ TEST(LinearProgram, InfeasibleProblemEndsWithMessage107AndNoDisplay) {
 
 TEST(LinearProgram, UnboundedColumnEndsTheRunOnTheLastTableau) {
   // Maximise x + y subject to x - y <= 1: y grows without limit.
-  TMatData f = Real(1, 2, {1, 1}), b = Real(1, 2, {1, -1}), c = Real(1, 1, {1});
+  TMatData f = RealMatrix(1, 2, {1, 1}), b = RealMatrix(1, 2, {1, -1}), c = RealMatrix(1, 1, {1});
   LpRequest rq;
   rq.f = &f;
   rq.b = &b;
@@ -210,9 +212,9 @@ TEST(LinearProgram, UnboundedColumnEndsTheRunOnTheLastTableau) {
 // Beale's example cycles under the largest-reduced-cost rule with lowest-row ties; with no
 // anti-cycling rule only the budget ends it.
 TEST(LinearProgram, CyclingProblemEndsWithItsBudget) {
-  TMatData f = Real(1, 4, {0.75L, -150, 0.02L, -6});
-  TMatData b = Real(3, 4, {0.25L, -60, -0.04L, 9, 0.5L, -90, -0.02L, 3, 0, 0, 1, 0});
-  TMatData c = Real(3, 1, {0, 0, 1});
+  TMatData f = RealMatrix(1, 4, {0.75L, -150, 0.02L, -6});
+  TMatData b = RealMatrix(3, 4, {0.25L, -60, -0.04L, 9, 0.5L, -90, -0.02L, 3, 0, 0, 1, 0});
+  TMatData c = RealMatrix(3, 1, {0, 0, 1});
   LpRequest rq;
   rq.f = &f;
   rq.b = &b;
@@ -288,7 +290,7 @@ TEST(LinearProgram, AgreesWithVertexEnumerationOnRandomProblems) {
   int solved = 0, infeasible = 0;
   for (int trial = 0; trial < 400; ++trial) {
     const int m = size(gen), n = size(gen);
-    TMatData f = Real(1, n, {}), b = Real(m + 1, n, {}), c = Real(m + 1, 1, {});
+    TMatData f = RealMatrix(1, n, {}), b = RealMatrix(m + 1, n, {}), c = RealMatrix(m + 1, 1, {});
     for (int j = 0; j < n; ++j) f.at(0, j).re = entry(gen);
     for (int i = 0; i < m; ++i) {
       for (int j = 0; j < n; ++j) b.at(i, j).re = entry(gen);
