@@ -1,6 +1,8 @@
 // The program entry: a second start hands its command line to the running instance and ends;
 // the first one seeds the random generator and runs the frame.
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <string>
 
 #include "app/frame/mat_frame.h"
@@ -23,13 +25,21 @@ std::string JoinedArguments(int argc, char** argv) {
   return path;
 }
 
+// The running instance works in a folder of its own, so a relative path is made absolute before
+// it is handed over; a text of one character or none opens nothing and stays as it is.
+std::string ForHandOver(const std::string& path) {
+  if (path.size() <= 1 || path[0] == '/') return path;
+  return QFile::encodeName(QFileInfo(QFile::decodeName(path.c_str())).absoluteFilePath())
+      .toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace tabulo;
   const std::string path = JoinedArguments(argc, argv);
   const QString socketName = SingleInstanceName();
-  if (HandOver(socketName, path)) return 0;
+  if (HandOver(socketName, ForHandOver(path))) return 0;
 
   SeedRandomFromEnvironment();
   QApplication app(argc, argv);
