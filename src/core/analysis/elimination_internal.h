@@ -15,9 +15,10 @@ bool IsRealArray(const TCplx* a, int64_t count);
 // parts are +0). Same statuses as InvertMatrix; p must not overlap a.
 Status InvertRealMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det);
 
-// InvertRealMatrix's numbers with the entries held as pairs of doubles and the steps taken two at
-// a time. exact = false when some value did not split into a pair exactly: then nothing it
-// returned is to be used. Otherwise the same statuses and numbers as InvertRealMatrix.
+// InvertRealMatrix's numbers with the entries held as pairs of doubles and the steps taken in
+// panels, each entry updated once per panel. exact = false when some value did not split into a
+// pair exactly: then nothing it returned is to be used. Otherwise the same statuses and numbers as
+// InvertRealMatrix.
 Status InvertPairedMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, bool& exact);
 
 }  // namespace tabulo

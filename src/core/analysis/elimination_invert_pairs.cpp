@@ -1,19 +1,27 @@
 #include <algorithm>
 #include <cfenv>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "core/analysis/elimination.h"
 #include "core/analysis/elimination_internal.h"
+#include "core/analysis/elimination_invert_pairs.h"
 
 // The packed real inversion with two changes that keep every number and make it faster where
 // 80-bit loads and stores are slow. Entries are held as pairs of doubles whose sum is the
-// extended value, read back exactly with two cheap loads; a value that does not split so (seen
-// in the floating-point exception flags) gives up the route. And the steps go two at a time: once
-// both pivot rows are known, every other row takes both subtractions entry by entry, in the order
-// the single steps would make them, with one read and one write of each entry in place of two.
-// GCC would merge the two halves of a pair into one vector store through the stack, and the
-// x87 store it then reads back stalls every entry.
+// extended value (elimination_invert_pairs.h); a value that does not split so (seen in the
+// floating-point exception flags) gives up the route. And the steps go in panels of kPanel: the
+// panel's own columns take its steps one by one, which fixes its pivots and gives every row its
+// factors; then every other entry takes the panel's subtractions in the order the single steps
+// would make them, read and written once for the whole panel.
+//
+// Rows stay where the single steps would put them, so an entry's subtractions are those of the
+// single steps: row i takes step t with the factor its pivot column holds when the step comes
+// (kept there in place of the zero the step leaves), skipping a zero factor as a step skips it.
+// Pivot row t is brought up to date and normalised before later pivot rows use it; its later
+// steps come in the bulk with the other rows. A companion column still zero at a step takes the
+// step's +0 pivot values and stays +0, so every row updates the whole live prefix at once.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC optimize("no-tree-slp-vectorize")
 #endif
@@ -21,23 +29,17 @@
 namespace tabulo {
 namespace {
 
-struct Pair {
-  double hi, lo;
-};
+using pairs::Get;
+using pairs::Pair;
+using pairs::Put;
 
-inline Real Get(const Pair& p) {
-  return Real(p.hi) + Real(p.lo);
-}
+// Steps per panel: enough to spread an entry's load and store over many subtractions, few enough
+// that the panel's own steps, taken one by one, stay a small part of the work. Masks of the steps
+// a row takes are 64 bits wide.
+constexpr int32_t kPanel = 32;
 
-// Stores x as its leading 53 bits and the rest, split in registers (Veltkamp's product by
-// 2^11 + 1) so that no store is read back. Both parts are doubles exactly unless x lies outside
-// the double range, and then storing them raises the overflow or underflow flag.
-inline void Put(Pair& p, Real x) {
-  const Real c = x * 2049;
-  const Real high = c - (c - x);
-  p.hi = double(high);
-  p.lo = double(x - high);
-}
+// Columns of packed pivot rows that one pass over the rows reuses while they stay in cache.
+constexpr int32_t kChunk = 64;
 
 // Put for the input, checked by reading back.
 inline bool PutChecked(Pair& p, Real x) {
@@ -49,15 +51,38 @@ inline bool PutChecked(Pair& p, Real x) {
 struct PairInversion {
   int32_t n = 0;
   std::vector<Pair> w, p;       // work matrix and companion (columns in order of coming alive)
-  std::vector<Pair> r1w, r1p;   // the first pivot row of a double step, as it was at its step
   std::vector<int32_t> unit;    // unit[r]: the column of row r's identity entry
   std::vector<int32_t> column;  // column[c]: the companion column stored at position c
-  std::vector<Real> f1, c1;     // per row: the first step's factor, the second column after it
-  std::vector<int32_t> rows;    // the rows a double step updates
+  // The current panel, of b steps from column k0.
+  int32_t k0 = 0, b = 0;
+  std::vector<Real> inv;        // per step: the capped reciprocal of its pivot
+  std::vector<Pair> packed;     // the pivot rows, packed (PackedPivots)
+  std::vector<Pair> factors;    // per row, kPanel slots: its non-zero factors
+  std::vector<uint8_t> steps;   // per row, kPanel slots: the steps of those factors
+  std::vector<int32_t> counts;  // per row: how many
+  std::vector<uint64_t> masks;  // per row: the steps it takes, as bits
+  std::vector<std::pair<int32_t, int32_t>> jobs;  // rows updated together (second -1: alone)
 
   Pair* wRow(int32_t i) { return &w[size_t(i) * size_t(n)]; }
   Pair* pRow(int32_t i) { return &p[size_t(i) * size_t(n)]; }
 };
+
+// A panel's subtractions go to two runs of each row: the live companion prefix (run 0) and the
+// work columns right of the panel (run 1).
+struct Run {
+  int32_t len;
+  size_t packedBase;
+};
+
+Run RunOf(const PairInversion& v, int32_t which) {
+  const int32_t live = v.k0 + v.b;
+  if (which == 0) return {live, 0};
+  return {v.n - live, size_t((live + 1) / 2) * size_t(2 * v.b)};
+}
+
+Pair* RunRow(PairInversion& v, int32_t which, int32_t i) {
+  return which == 0 ? v.pRow(i) : v.wRow(i) + v.k0 + v.b;
+}
 
 void SwapRows(PairInversion& v, int32_t r, int32_t k, int32_t live) {
   std::swap_ranges(v.wRow(r), v.wRow(r) + v.n, v.wRow(k));
@@ -65,165 +90,126 @@ void SwapRows(PairInversion& v, int32_t r, int32_t k, int32_t live) {
   std::swap(v.unit[size_t(r)], v.unit[size_t(k)]);
 }
 
-// Pivot search on the values `col` (col[i] for row i) from row k, as JordanStep searches.
-int32_t FindPivot(const std::vector<Real>& col, int32_t k, int32_t n) {
-  for (int32_t r = k; r < n; ++r) {
-    if (CplxTaxi({col[size_t(r)], 0}) > ZeroTol) return r;
-  }
-  return -1;
-}
-
-// Brings row k's companion unit alive, multiplies det by the pivot `pivot` (the row's entry in
-// column k) and scales the row right of k and its companion prefix by the capped reciprocal.
-void Normalize(PairInversion& v, int32_t k, Real pivot, TCplx& det) {
-  v.column[size_t(k)] = v.unit[size_t(k)];
-  Pair* wk = v.wRow(k);
-  Pair* pk = v.pRow(k);
-  Put(pk[k], 1);
-  det = CplxMul(det, {pivot, 0});
-  const Real inv = CappedReciprocal({pivot, 0}).re;
-  for (int32_t j = k + 1; j < v.n; ++j) Put(wk[j], Get(wk[j]) * inv);
-  for (int32_t c = 0; c <= k; ++c) Put(pk[c], Get(pk[c]) * inv);
-  Put(wk[k], 1);
-}
-
-// row[j] -= f * pivot[j] for j in [from, to).
-void Subtract(Pair* row, const Pair* pivot, Real f, int32_t from, int32_t to) {
-  for (int32_t j = from; j < to; ++j) Put(row[j], Get(row[j]) - f * Get(pivot[j]));
-}
-
-// row[j] = (row[j] - f * a[j]) - g * b[j] for j in [from, to), each subtraction skipped for a
-// zero factor as the single steps skip it.
-void Subtract2(Pair* row, const Pair* a, Real f, const Pair* b, Real g, int32_t from, int32_t to) {
-  if (f == 0 || g == 0) {
-    if (f != 0) Subtract(row, a, f, from, to);
-    if (g != 0) Subtract(row, b, g, from, to);
-    return;
-  }
-  for (int32_t j = from; j < to; ++j) {
-    Real x = Get(row[j]);
-    x -= f * Get(a[j]);
-    x -= g * Get(b[j]);
-    Put(row[j], x);
-  }
-}
-
-// Subtract2 on two rows at once, x with factors f, g and y with fx, gy; rows with a zero factor
-// go one at a time, as Subtract2 skips that subtraction.
-void Subtract2x2(Pair* x, Pair* y, const Pair* a, const Pair* b, Real f, Real g, Real fy, Real gy,
-                 int32_t from, int32_t to) {
-  if (f == 0 || g == 0 || fy == 0 || gy == 0) {
-    Subtract2(x, a, f, b, g, from, to);
-    Subtract2(y, a, fy, b, gy, from, to);
-    return;
-  }
-  for (int32_t j = from; j < to; ++j) {
-    Real s = Get(x[j]), t = Get(y[j]);
-    Real e = Get(a[j]);
-    s -= f * e;
-    t -= fy * e;
-    e = Get(b[j]);
-    s -= g * e;
-    t -= gy * e;
-    Put(x[j], s);
-    Put(y[j], t);
-  }
-}
-
-bool SingleStep(PairInversion& v, int32_t k, TCplx& det) {
-  const int32_t n = v.n;
-  for (int32_t i = 0; i < n; ++i) v.c1[size_t(i)] = Get(v.wRow(i)[k]);
-  const int32_t r = FindPivot(v.c1, k, n);
-  if (r < 0) return false;
-  if (r > k) {
-    det = CplxSub(CplxZero, det);
-    SwapRows(v, r, k, k);
-  }
-  Normalize(v, k, Get(v.wRow(k)[k]), det);
-  for (int32_t i = 0; i < n; ++i) {
-    if (i == k) continue;
-    Pair* wi = v.wRow(i);
-    const Real f = Get(wi[k]);
-    if (f != 0) {
-      Subtract(wi, v.wRow(k), f, k + 1, n);
-      Subtract(v.pRow(i), v.pRow(k), f, 0, k + 1);
+// The panel's steps on its own columns, pivot search and exchanges as JordanStep makes them;
+// each row's entry in a pivot column is left as the factor the step used. False when some
+// column has no pivot.
+bool PanelSteps(PairInversion& v, TCplx& det) {
+  const int32_t n = v.n, end = v.k0 + v.b;
+  for (int32_t k = v.k0; k < end; ++k) {
+    int32_t r = k;
+    while (r < n && !(CplxTaxi({Get(v.wRow(r)[k]), 0}) > ZeroTol)) ++r;
+    if (r == n) return false;
+    if (r > k) {
+      det = CplxSub(CplxZero, det);
+      SwapRows(v, r, k, v.k0);
     }
-    Put(wi[k], 0);
+    v.column[size_t(k)] = v.unit[size_t(k)];
+    Pair* wk = v.wRow(k);
+    const Real pivot = Get(wk[k]);
+    det = CplxMul(det, {pivot, 0});
+    const Real inv = CappedReciprocal({pivot, 0}).re;
+    v.inv[size_t(k - v.k0)] = inv;
+    for (int32_t j = k + 1; j < end; ++j) Put(wk[j], Get(wk[j]) * inv);
+    for (int32_t i = 0; i < n; ++i) {
+      Pair* wi = v.wRow(i);
+      const Real f = Get(wi[k]);
+      if (i == k || f == 0) continue;
+      for (int32_t j = k + 1; j < end; ++j) Put(wi[j], Get(wi[j]) - f * Get(wk[j]));
+    }
   }
   return true;
 }
 
-// Steps k and k + 1 together; false when either finds no pivot.
-bool DoubleStep(PairInversion& v, int32_t k, TCplx& det) {
-  const int32_t n = v.n, k1 = k + 1;
-  for (int32_t i = 0; i < n; ++i) v.c1[size_t(i)] = Get(v.wRow(i)[k]);
-  int32_t r = FindPivot(v.c1, k, n);
-  if (r < 0) return false;
-  if (r > k) {
-    det = CplxSub(CplxZero, det);
-    SwapRows(v, r, k, k);
+// Row i's non-zero factors of the steps [from, to).
+pairs::PanelFactors Collect(PairInversion& v, int32_t i, int32_t from, int32_t to) {
+  Pair* f = &v.factors[size_t(i) * kPanel];
+  uint8_t* t = &v.steps[size_t(i) * kPanel];
+  const Pair* wi = v.wRow(i) + v.k0;
+  int32_t count = 0;
+  uint64_t mask = 0;
+  for (int32_t s = from; s < to; ++s) {
+    if (Get(wi[s]) == 0) continue;
+    f[count] = wi[s];
+    t[count++] = uint8_t(s);
+    mask |= uint64_t(1) << s;
   }
-  Normalize(v, k, Get(v.wRow(k)[k]), det);
-  const Pair* wk = v.wRow(k);
-  std::copy(wk, wk + n, v.r1w.begin());
-  std::copy(v.pRow(k), v.pRow(k) + k1, v.r1p.begin());
-  // Column k + 1 as step k leaves it, to find the second pivot.
-  const Real below = Get(wk[k1]);
-  for (int32_t i = 0; i < n; ++i) {
-    const Real f = Get(v.wRow(i)[k]), x = Get(v.wRow(i)[k1]);
-    v.f1[size_t(i)] = i == k ? 0 : f;
-    v.c1[size_t(i)] = i == k || f == 0 ? x : x - f * below;
+  v.counts[size_t(i)] = count;
+  v.masks[size_t(i)] = mask;
+  return {f, t, count};
+}
+
+pairs::PanelFactors FactorsOf(const PairInversion& v, int32_t i) {
+  return {&v.factors[size_t(i) * kPanel], &v.steps[size_t(i) * kPanel], v.counts[size_t(i)]};
+}
+
+void Pack(PairInversion& v, int32_t t, int32_t i) {
+  for (int32_t which = 0; which < 2; ++which) {
+    const Run run = RunOf(v, which);
+    const Pair* row = RunRow(v, which, i);
+    Pair* out = &v.packed[run.packedBase + size_t(2 * t)];
+    for (int32_t j = 0; j < run.len; ++j)
+      out[size_t(j / 2) * size_t(2 * v.b) + size_t(j % 2)] = row[j];
   }
-  r = FindPivot(v.c1, k1, n);
-  if (r < 0) return false;
-  if (r > k1) {
-    det = CplxSub(CplxZero, det);
-    SwapRows(v, r, k1, k1);
-    std::swap(v.f1[size_t(r)], v.f1[size_t(k1)]);
-    std::swap(v.c1[size_t(r)], v.c1[size_t(k1)]);
+}
+
+// Pivot row t takes the panel's earlier steps, is normalised as JordanStep normalises it, and
+// joins the packed pivot rows.
+void PivotRows(PairInversion& v) {
+  for (int32_t t = 0; t < v.b; ++t) {
+    const int32_t k = v.k0 + t;
+    const pairs::PanelFactors f = Collect(v, k, 0, t);
+    for (int32_t which = 0; which < 2 && f.count > 0; ++which) {
+      const Run run = RunOf(v, which);
+      pairs::SubtractPanel(RunRow(v, which, k), f, {&v.packed[run.packedBase], v.b}, run.len);
+    }
+    const Real inv = v.inv[size_t(t)];
+    Pair* pk = v.pRow(k);
+    Put(pk[k], 1);
+    for (int32_t c = 0; c <= k; ++c) Put(pk[c], Get(pk[c]) * inv);
+    Pair* wk = v.wRow(k);
+    for (int32_t j = v.k0 + v.b; j < v.n; ++j) Put(wk[j], Get(wk[j]) * inv);
+    Pack(v, t, k);
   }
-  // Row k + 1 takes step k, becomes the second pivot row, and row k takes step k + 1.
-  Pair* w1 = v.wRow(k1);
-  if (const Real f = v.f1[size_t(k1)]; f != 0) {
-    Subtract(w1, v.r1w.data(), f, k1 + 1, n);
-    Subtract(v.pRow(k1), v.r1p.data(), f, 0, k1);
+}
+
+// Every row with its steps still to take, rows taking the same steps in pairs.
+void PlanJobs(PairInversion& v) {
+  v.jobs.clear();
+  int32_t waiting = -1;
+  for (int32_t i = 0; i < v.n; ++i) {
+    const int32_t t = i - v.k0;
+    const bool pivotRow = t >= 0 && t < v.b;
+    if (Collect(v, i, pivotRow ? t + 1 : 0, v.b).count == 0) continue;
+    if (waiting >= 0 && v.masks[size_t(waiting)] == v.masks[size_t(i)]) {
+      v.jobs.push_back({waiting, i});
+      waiting = -1;
+      continue;
+    }
+    if (waiting >= 0) v.jobs.push_back({waiting, -1});
+    waiting = i;
   }
-  Put(w1[k], 0);
-  Normalize(v, k1, v.c1[size_t(k1)], det);
-  Pair* w0 = v.wRow(k);
-  if (const Real g = Get(w0[k1]); g != 0) {
-    Subtract(w0, w1, g, k1 + 1, n);
-    Subtract(v.pRow(k), v.pRow(k1), g, 0, k1 + 1);
+  if (waiting >= 0) v.jobs.push_back({waiting, -1});
+}
+
+void Bulk(PairInversion& v) {
+  PlanJobs(v);
+  for (int32_t which = 0; which < 2; ++which) {
+    const Run run = RunOf(v, which);
+    for (int32_t c0 = 0; c0 < run.len; c0 += kChunk) {
+      const int32_t len = std::min(kChunk, run.len - c0);
+      const pairs::PackedPivots pivots{&v.packed[run.packedBase + size_t(c0 / 2) * size_t(2 * v.b)],
+                                       v.b};
+      for (const auto& [i, h] : v.jobs) {
+        Pair* x = RunRow(v, which, i) + c0;
+        if (h < 0) {
+          pairs::SubtractPanel(x, FactorsOf(v, i), pivots, len);
+        } else {
+          pairs::SubtractPanel2(x, RunRow(v, which, h) + c0, FactorsOf(v, i), FactorsOf(v, h),
+                                pivots, len);
+        }
+      }
+    }
   }
-  Put(w0[k1], 0);
-  // The other rows two at a time, so that each pivot entry read serves both.
-  std::vector<int32_t>& rows = v.rows;
-  rows.clear();
-  for (int32_t i = 0; i < n; ++i) {
-    if (i != k && i != k1) rows.push_back(i);
-  }
-  size_t t = 0;
-  for (; t + 2 <= rows.size(); t += 2) {
-    const size_t i = size_t(rows[t]), h = size_t(rows[t + 1]);
-    const Real fi = v.f1[i], gi = v.c1[i], fh = v.f1[h], gh = v.c1[h];
-    Subtract2x2(v.wRow(int32_t(i)), v.wRow(int32_t(h)), v.r1w.data(), w1, fi, gi, fh, gh, k1 + 1,
-                n);
-    Subtract2x2(v.pRow(int32_t(i)), v.pRow(int32_t(h)), v.r1p.data(), v.pRow(k1), fi, gi, fh, gh, 0,
-                k1);
-  }
-  if (t < rows.size()) {
-    const int32_t i = rows[t];
-    Subtract2(v.wRow(i), v.r1w.data(), v.f1[size_t(i)], w1, v.c1[size_t(i)], k1 + 1, n);
-    Subtract2(v.pRow(i), v.r1p.data(), v.f1[size_t(i)], v.pRow(k1), v.c1[size_t(i)], 0, k1);
-  }
-  for (int32_t i : rows) {
-    Pair* wi = v.wRow(i);
-    const Real g = v.c1[size_t(i)];
-    if (g != 0) Subtract(v.pRow(i), v.pRow(k1), g, k1, k1 + 1);
-    Put(wi[k], 0);
-    Put(wi[k1], 0);
-  }
-  return true;
 }
 
 }  // namespace
@@ -235,12 +221,15 @@ Status InvertPairedMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, bool&
     v.n = n;
     v.w.resize(count);
     v.p.assign(count, Pair{0, 0});
-    v.r1w.resize(size_t(n));
-    v.r1p.resize(size_t(n));
     v.unit.resize(size_t(n));
     v.column.resize(size_t(n));
-    v.f1.resize(size_t(n));
-    v.c1.resize(size_t(n));
+    v.inv.resize(kPanel);
+    v.packed.resize(size_t(n + 2) * kPanel);
+    v.factors.resize(size_t(n) * kPanel);
+    v.steps.resize(size_t(n) * kPanel);
+    v.counts.resize(size_t(n));
+    v.masks.resize(size_t(n));
+    v.jobs.reserve(size_t(n));
   } catch (const std::bad_alloc&) {
     return kNoMemory;
   }
@@ -255,8 +244,12 @@ Status InvertPairedMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, bool&
   std::feclearexcept(kLost);
   det = CplxOne;
   bool regular = true;
-  for (int32_t k = 0; k < n && regular; k += 2) {
-    regular = k + 1 < n ? DoubleStep(v, k, det) : SingleStep(v, k, det);
+  for (v.k0 = 0; v.k0 < n && regular; v.k0 += v.b) {
+    v.b = std::min(kPanel, n - v.k0);
+    regular = PanelSteps(v, det);
+    if (!regular) break;
+    PivotRows(v);
+    Bulk(v);
   }
   exact = !std::fetestexcept(kLost);
   std::fesetexceptflag(&saved, FE_ALL_EXCEPT);

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+
+#include "core/numbers/cplx.h"
+
+// Extended reals held as pairs of doubles for the paired inversion, and the loop it spends its
+// time in. A pair is read back exactly with two cheap double loads where one 80-bit load is slow.
+// Files using Put should turn off GCC's SLP vectoriser: it merges the two halves of a pair into
+// one vector store through the stack, and the x87 store it then reads back stalls every entry.
+namespace tabulo::pairs {
+
+struct Pair {
+  double hi, lo;
+};
+
+inline Real Get(const Pair& p) {
+  return Real(p.hi) + Real(p.lo);
+}
+
+// Stores x as its leading 53 bits and the rest, split in registers (Veltkamp's product by
+// 2^11 + 1) so that no store is read back. Both parts are doubles exactly unless x lies outside
+// the double range, and then storing them raises the overflow, underflow or invalid flag.
+inline void Put(Pair& p, Real x) {
+  const Real c = x * 2049;
+  const Real high = c - (c - x);
+  p.hi = double(high);
+  p.lo = double(x - high);
+}
+
+// The pivot rows of a panel of b Gauss-Jordan steps, packed for SubtractPanel: the values of
+// columns 2q and 2q + 1 of every step t lie together, entry (t, j) at
+// [(j / 2) * 2 * b + 2 * t + j % 2], so that a pass over the steps reads memory in order.
+struct PackedPivots {
+  const Pair* values;
+  int32_t b;
+};
+
+// The steps a row takes from a panel: the factors f[u] (the row's entry in the pivot column, as
+// the step finds it) of the steps t[u], in increasing order of t.
+struct PanelFactors {
+  const Pair* f;
+  const uint8_t* t;
+  int32_t count;
+};
+
+// x[j] = x[j] - f[0] * P(t[0], j) - f[1] * P(t[1], j) - ... for j in [0, len), every product and
+// difference rounded as a step rounds it; pivots are the values of columns [j0, j0 + len) with
+// j0 even, `pivots.values` already pointing at column j0's pair.
+void SubtractPanel(Pair* x, const PanelFactors& fx, PackedPivots pivots, int32_t len);
+
+// SubtractPanel on two rows that take the same steps (fx.t = fy.t), each pivot value read once
+// for both.
+void SubtractPanel2(Pair* x, Pair* y, const PanelFactors& fx, const PanelFactors& fy,
+                    PackedPivots pivots, int32_t len);
+
+}  // namespace tabulo::pairs

@@ -1,0 +1,72 @@
+#include "core/analysis/elimination_invert_pairs.h"
+
+// The bulk of the paired inversion: each entry takes a whole panel of steps while it stays in a
+// register, read and written once per panel instead of once per step. Blocks of two rows by two
+// columns keep the four running entries, two factors and a pivot value on the x87 stack, so that
+// each value loaded serves two products.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("no-tree-slp-vectorize")
+#endif
+
+namespace tabulo::pairs {
+
+void SubtractPanel(Pair* x, const PanelFactors& fx, PackedPivots pivots, int32_t len) {
+  const int32_t stride = 2 * pivots.b;
+  int32_t j = 0;
+  for (; j + 2 <= len; j += 2) {
+    const Pair* column = pivots.values + (j / 2) * stride;
+    Real s0 = Get(x[j]), s1 = Get(x[j + 1]);
+    for (int32_t u = 0; u < fx.count; ++u) {
+      const Pair* p = column + 2 * fx.t[u];
+      const Real a = Get(fx.f[u]);
+      s0 -= a * Get(p[0]);
+      s1 -= a * Get(p[1]);
+    }
+    Put(x[j], s0);
+    Put(x[j + 1], s1);
+  }
+  if (j < len) {
+    const Pair* column = pivots.values + (j / 2) * stride;
+    Real s = Get(x[j]);
+    for (int32_t u = 0; u < fx.count; ++u) s -= Get(fx.f[u]) * Get(column[2 * fx.t[u]]);
+    Put(x[j], s);
+  }
+}
+
+void SubtractPanel2(Pair* x, Pair* y, const PanelFactors& fx, const PanelFactors& fy,
+                    PackedPivots pivots, int32_t len) {
+  const int32_t stride = 2 * pivots.b;
+  const int32_t count = fx.count;
+  int32_t j = 0;
+  for (; j + 2 <= len; j += 2) {
+    const Pair* column = pivots.values + (j / 2) * stride;
+    Real s00 = Get(x[j]), s01 = Get(x[j + 1]), s10 = Get(y[j]), s11 = Get(y[j + 1]);
+    for (int32_t u = 0; u < count; ++u) {
+      const Pair* p = column + 2 * fx.t[u];
+      const Real a = Get(fx.f[u]), c = Get(fy.f[u]);
+      Real e = Get(p[0]);
+      s00 -= a * e;
+      s10 -= c * e;
+      e = Get(p[1]);
+      s01 -= a * e;
+      s11 -= c * e;
+    }
+    Put(x[j], s00);
+    Put(x[j + 1], s01);
+    Put(y[j], s10);
+    Put(y[j + 1], s11);
+  }
+  if (j < len) {
+    const Pair* column = pivots.values + (j / 2) * stride;
+    Real s0 = Get(x[j]), s1 = Get(y[j]);
+    for (int32_t u = 0; u < count; ++u) {
+      const Real e = Get(column[2 * fx.t[u]]);
+      s0 -= Get(fx.f[u]) * e;
+      s1 -= Get(fy.f[u]) * e;
+    }
+    Put(x[j], s0);
+    Put(y[j], s1);
+  }
+}
+
+}  // namespace tabulo::pairs
