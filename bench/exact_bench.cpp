@@ -1,9 +1,9 @@
-// Exact integer-mode work: the inverse (with its determinant) of the Hilbert matrix of order 10,
-// 20 and 40 and of random integer matrices of order 20 and 40 with entries in [-100, 100], and
-// the power M^100 of a random 10 x 10 integer matrix with entries in [-9, 9], and the exact
-// solution of a random 40 x 40 system with entries and right-hand side in [-100, 100]. The
-// Euclidean reference elimination runs on the smaller inverses too, to show what the fraction-free
-// route saves.
+// Exact integer-mode work: the inverse of the Hilbert matrix of order 10, 20 and 40 and of random
+// integer matrices of order 20 and 40 with entries in [-100, 100], alone as "/" needs it and with
+// its determinant; the power M^100 of a random 10 x 10 integer matrix with entries in [-9, 9];
+// the exact solution of a random 40 x 40 system with entries and right-hand side in [-100, 100].
+// The Euclidean reference elimination runs on the smaller inverses too, to show what the
+// fraction-free route saves.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -45,6 +45,15 @@ TMatData RandomInteger(int32_t n, int range, uint32_t seed) {
   return m;
 }
 
+// What "/" and a negative power call: the inverse alone.
+void InverseOnly(benchmark::State& state, const TMatData& m) {
+  for (auto _ : state) {
+    TMatData inv;
+    if (ExactInverse(nullptr, m, inv) != kOk) state.SkipWithError("no inverse");
+    benchmark::DoNotOptimize(inv);
+  }
+}
+
 template <Status (*Invert)(Poller*, const TMatData&, TMatData&, TBigInt&, TBigInt&)>
 void Inverse(benchmark::State& state, const TMatData& m) {
   for (auto _ : state) {
@@ -56,15 +65,26 @@ void Inverse(benchmark::State& state, const TMatData& m) {
 }
 
 void BM_HilbertInverse(benchmark::State& state) {
-  Inverse<ExactInverse>(state, Hilbert(int32_t(state.range(0))));
+  InverseOnly(state, Hilbert(int32_t(state.range(0))));
 }
 BENCHMARK(BM_HilbertInverse)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
 void BM_RandomInverse(benchmark::State& state) {
   const int32_t n = int32_t(state.range(0));
-  Inverse<ExactInverse>(state, RandomInteger(n, 100, 7u + uint32_t(n)));
+  InverseOnly(state, RandomInteger(n, 100, 7u + uint32_t(n)));
 }
 BENCHMARK(BM_RandomInverse)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+
+void BM_HilbertInverseAndDeterminant(benchmark::State& state) {
+  Inverse<ExactInverse>(state, Hilbert(int32_t(state.range(0))));
+}
+BENCHMARK(BM_HilbertInverseAndDeterminant)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+
+void BM_RandomInverseAndDeterminant(benchmark::State& state) {
+  const int32_t n = int32_t(state.range(0));
+  Inverse<ExactInverse>(state, RandomInteger(n, 100, 7u + uint32_t(n)));
+}
+BENCHMARK(BM_RandomInverseAndDeterminant)->Arg(40)->Unit(benchmark::kMillisecond);
 
 void BM_HilbertInverseReference(benchmark::State& state) {
   Inverse<ReferenceInverse>(state, Hilbert(int32_t(state.range(0))));

@@ -59,8 +59,7 @@ Status Quotient(Poller* frame, TCalcNode& node, const TCalcNode& l, const TCalcN
   const TMatData& n = r.matrix;
   if (n.rows != n.cols || (l.HoldsMatrix() && l.matrix.cols != n.rows)) return kIncompatible;
   TMatData inverse;
-  TBigInt detNum, detDen;
-  Status s = ExactInverse(frame, n, inverse, detNum, detDen);
+  Status s = ExactInverse(frame, n, inverse);
   if (s != kOk) return s;
   // s / N keeps the inverse's denominator times s's, as it comes, without reducing.
   if (!l.HoldsMatrix()) {

@@ -60,6 +60,12 @@ Status ExactIdentity(TMatData& out, const TBigInt& v, int32_t n);
 Status ExactInverse(Poller* frame, const TMatData& m, TMatData& inverse, TBigInt& detNum,
                     TBigInt& detDen);
 
+// inverse = m^-1, normalised, the same as the overload above gives, without the determinant: the
+// work then grows with the length of the inverse's entries, not with the bound on m's minors.
+// kOk; kDivisionByZero for a singular m (inverse unchanged); kIncompatible when m is not
+// square; kNoMemory, kStopped.
+Status ExactInverse(Poller* frame, const TMatData& m, TMatData& inverse);
+
 // out = x^k by squaring. kOk, kNoMemory (also for k < 0), kStopped. out may be x.
 Status BigPow(Poller* frame, const TBigInt& x, int64_t k, TBigInt& out);
 

@@ -76,9 +76,22 @@ Status ModularSolve(Poller* frame, IntRows& w, IntRows& v, int32_t n, TMatData& 
 Status ModularAdjugate(Poller* frame, IntRows& w, int32_t n, IntRows& adj, TBigInt& det,
                        bool& singular);
 
+// w^-1 = x / scale for the n x n integers w, or singular = true (x and scale then unspecified).
+// The images of w^-1 modulo growing sets of primes are read back as fractions as soon as their
+// modulus may allow it, and the first result that is certain ends the work, then with
+// scale > 0; otherwise at Hadamard's bound x is the adjugate and scale the determinant. kOk,
+// kStopped; may throw std::bad_alloc.
+Status ModularInverse(Poller* frame, IntRows& w, int32_t n, IntRows& x, TBigInt& scale,
+                      bool& singular);
+
 // out = w^k (k >= 1) for the n x n integers w, or done = false (out untouched) when the power's
 // entries would be too long for the modular route. kOk, kStopped; may throw std::bad_alloc.
 Status ModularPower(Poller* frame, IntRows& w, int32_t n, int64_t k, IntRows& out, bool& done);
+
+// inverse = den * x / scale, normalised, for the n x n integers x and non-zero scale and den.
+// kOk, kNoMemory, kStopped; inverse is unchanged on failure.
+Status ScaledInverse(Poller* frame, IntRows& x, const TBigInt& scale, const TBigInt& den, int32_t n,
+                     TMatData& inverse);
 
 // inverse = den * x / scale, normalised, for the n x n integers x; detNum / detDen = d / den^n in
 // lowest terms with a positive detDen.

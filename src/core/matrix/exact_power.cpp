@@ -67,8 +67,7 @@ Status ExactPower(Poller* frame, TMatData& out, const TMatData& m, const TBigInt
     if (k > 0) {
       base = m;
     } else if (k < 0) {
-      TBigInt detNum, detDen;
-      if (Status s = ExactInverse(frame, m, base, detNum, detDen); s != kOk) return s;
+      if (Status s = ExactInverse(frame, m, base); s != kOk) return s;
       k = -k;
     }
     if (k > 0) {

@@ -3,7 +3,6 @@
 
 #include "core/matrix/exact.h"
 #include "core/matrix/exact_internal.h"
-#include "core/numbers/fraction.h"
 
 namespace tabulo::exact_detail {
 
@@ -89,31 +88,6 @@ Status ReduceColumn(Poller* frame, IntRows& w, int32_t rows, IntRows& c, int32_t
       if (s != kOk) return s;
     }
   } while (!ZeroBelow(w, rows, j, t));
-  return kOk;
-}
-
-Status FinishInverse(Poller* frame, IntRows& x, const TBigInt& scale, const TBigInt& d,
-                     const TBigInt& den, int32_t n, TMatData& inverse, TBigInt& detNum,
-                     TBigInt& detDen) {
-  TMatData r;
-  Status s = MakeMatrix(r, mkInteger, n, n);
-  for (int32_t i = 0; s == kOk && i < n; ++i) {
-    for (int32_t j = 0; s == kOk && j < n; ++j) s = BigMul(frame, r.num(i, j), x.at(i, j), den);
-  }
-  if (s == kOk) s = BigCopy(r.denom(), scale);
-  if (s == kOk) s = NormalizeMatrix(frame, r);
-  TBigInt dn, dd;
-  if (s == kOk) s = BigCopy(dn, d);
-  if (s == kOk) s = BigPow(frame, den, n, dd);
-  if (s == kOk) s = ReduceFraction(frame, dn, dd);
-  if (s != kOk) return s;
-  if (IsNegative(dd)) {
-    Negate(dn);
-    Negate(dd);
-  }
-  inverse = std::move(r);
-  detNum = std::move(dn);
-  detDen = std::move(dd);
   return kOk;
 }
 

@@ -55,7 +55,8 @@ class Remainders {
   // innermost loop runs across them.
   // False when the poller said stop.
   bool ToDigits(Poller* frame, u32* residues, size_t stride, size_t count) {
-    std::vector<u64> t(count);
+    std::vector<u64>& t = scratch_;
+    t.resize(count);
     for (size_t i = 0; i < primes_.size(); ++i) {
       if (i == mods_.size()) Prepare(i);
       const Modulus& mod = mods_[i];
@@ -73,6 +74,12 @@ class Remainders {
     }
     return true;
   }
+
+  // The primes, in the order of the digits.
+  const std::vector<u32>& primes() const { return primes_; }
+
+  // out = the product of the primes (complete once ToDigits has run).
+  void Product(TBigInt& out) const { ToBig(modulus_, false, out); }
 
   // out = the value whose mixed-radix digits are digits[i * stride], in the symmetric range.
   void Rebuild(const u32* digits, size_t stride, TBigInt& out) const {
@@ -151,6 +158,7 @@ class Remainders {
   std::vector<u32> primes_, coef_;
   std::vector<Modulus> mods_;
   std::vector<u32> modulus_;  // the product of the primes, base 2^32
+  std::vector<u64> scratch_;
 };
 
 }  // namespace tabulo::exact_detail

@@ -47,6 +47,26 @@ inline TMatData RandomIntMat(std::mt19937& gen, int32_t rows, int32_t cols, int 
   return m;
 }
 
+// The Hilbert matrix 1 / (i + j + 1) over the common denominator lcm(1 ... 2n - 1).
+inline TMatData HilbertMat(int32_t n) {
+  TMatData m;
+  MakeMatrix(m, mkInteger, n, n);
+  TBigInt l, k, r;
+  BigFromInt(l, 1);
+  for (int32_t d = 2; d < 2 * n; ++d) {
+    BigFromInt(k, d);
+    BigLcm(nullptr, l, k, l);
+  }
+  for (int32_t i = 0; i < n; ++i) {
+    for (int32_t j = 0; j < n; ++j) {
+      BigFromInt(k, i + j + 1);
+      BigDivMod(nullptr, l, k, m.num(i, j), r);
+    }
+  }
+  m.denom() = l;
+  return m;
+}
+
 // Answers "stop" at the n-th question and every later one; asks on every poll.
 class StopAfter : public Poller {
  public:

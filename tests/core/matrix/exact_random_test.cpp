@@ -266,6 +266,7 @@ TEST_F(ExactMemory, ExhaustedMemoryIsStatusThree) {
   EXPECT_EQ(ExactProduct(nullptr, out, m, m), kNoMemory);
   EXPECT_EQ(ExactPower(nullptr, out, m, Big(5), Big(1)), kNoMemory);
   EXPECT_EQ(ExactInverse(nullptr, m, out, dn, dd), kNoMemory);
+  EXPECT_EQ(ExactInverse(nullptr, m, out), kNoMemory);
   EXPECT_EQ(ReferenceInverse(nullptr, m, out, dn, dd), kNoMemory);
   EXPECT_EQ(ExactScale(nullptr, out, Big(99999999), Big(1), m), kNoMemory);
   TMatData wide = test::IntMat(1, 1, {99999999}, 99999999);
