@@ -1,5 +1,6 @@
-// InvertMatrix's packed route for real matrices against the JordanStep route that defines its
-// results: the same status and every number the same, zeros up to their sign.
+// InvertMatrix's faster routes for real matrices against the JordanStep route that defines its
+// results: the same status and every number the same, zeros up to their sign. The paired route
+// takes its steps in panels of 32, so orders and defects sit around panel edges.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "core/analysis/elimination.h"
+#include "core/analysis/elimination_internal.h"
 #include "support/seed.h"
 
 namespace tabulo {
@@ -59,6 +61,74 @@ TEST_F(InvertRoutes, RandomRealMatricesGiveTheSameNumbers) {
     ExpectBothRoutesAgree(Draw(n, true), n, "sparse integers");
   }
   ExpectBothRoutesAgree(Draw(150, false), 150, "dense");
+}
+
+TEST_F(InvertRoutes, PanelEdgesAndRemainders) {
+  for (int n : {48, 49, 63, 64, 65, 67, 95, 97, 131}) {
+    ExpectBothRoutesAgree(Draw(n, false), n, "dense");
+    ExpectBothRoutesAgree(Draw(n, true), n, "sparse integers");
+  }
+}
+
+// Row k repeats row k - 1 up to column k, so that step k finds its column (all but) zero in row
+// k and takes a later row; k = 0 puts a zero in the leading entry.
+TEST_F(InvertRoutes, ExchangesWithinPanels) {
+  const int n = 100;
+  for (const std::vector<int>& defects :
+       {std::vector<int>{0}, {31}, {32}, {33, 34}, {40, 41, 42}, {0, 31, 63, 95, 99}}) {
+    Entries a = Draw(n, false);
+    for (int k : defects) {
+      for (int j = 0; j <= k; ++j)
+        a[size_t(k) * n + j] = k == 0 ? CplxZero : a[size_t(k - 1) * n + j];
+    }
+    ExpectBothRoutesAgree(a, n, "exchanges");
+  }
+}
+
+// Column k is the sum of columns 0 and 1 of small integers, so that its step finds no pivot.
+TEST_F(InvertRoutes, SingularWithinAPanel) {
+  const int n = 70;
+  for (int k : {2, 31, 32, 40, 69}) {
+    Entries a = Draw(n, true);
+    for (int i = 0; i < n; ++i)
+      a[size_t(i) * n + k] = CplxAdd(a[size_t(i) * n], a[size_t(i) * n + 1]);
+    ExpectBothRoutesAgree(a, n, "singular");
+  }
+  Entries zeroColumn = Draw(n, false);
+  for (int i = 0; i < n; ++i) zeroColumn[size_t(i) * n + 45] = CplxZero;
+  ExpectBothRoutesAgree(zeroColumn, n, "a zero column");
+}
+
+// Diagonal blocks leave whole rows of a panel without a non-zero factor, and blocks of
+// different sizes give neighbouring rows different sets of steps.
+TEST_F(InvertRoutes, FactorsThatAreZero) {
+  const int n = 90;
+  for (int block : {5, 20, 33}) {
+    Entries a = Draw(n, false);
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) {
+        if (i / block != j / block && (i + j) % 3 != 0) a[size_t(i) * n + j] = CplxZero;
+      }
+    }
+    ExpectBothRoutesAgree(a, n, "blocks");
+  }
+}
+
+// The paired route gives up on values beyond the doubles, at the start or on the way (a row
+// scaled so far that its reciprocal pivot falls below them), and the packed route takes over.
+TEST_F(InvertRoutes, PairedRouteGivesUpOutsideTheDoubles) {
+  const int n = 60;
+  Entries start = Draw(n, false), onTheWay = Draw(n, false);
+  start[size_t(7) * n + 3] = {1e-320L, 0};
+  for (int j = 0; j < n; ++j) onTheWay[size_t(40) * n + j].re *= 1e307L;
+  for (const Entries* a : {&start, &onTheWay}) {
+    Entries p(size_t(n) * n);
+    TCplx det;
+    bool exact = true;
+    InvertPairedMatrix(a->data(), n, p.data(), det, exact);
+    EXPECT_FALSE(exact);
+    ExpectBothRoutesAgree(*a, n, "beyond the doubles");
+  }
 }
 
 // Entries that send the packed route past the exponent range or the paired one past the
