@@ -1,7 +1,9 @@
 #include "core/formula/formula_fill.h"
 
+#include <algorithm>
 #include <new>
 
+#include "core/formula/real_plan.h"
 #include "core/numbers/real.h"
 
 namespace tabulo {
@@ -12,41 +14,93 @@ constexpr int64_t kMaxEntries = 1000000;
 // every few milliseconds whatever the formula.
 constexpr int64_t kEntryWork = 16;
 
-// Row-major evaluation; false when the poller stopped it.
+// The last entry evaluated, counted from 1; row 0 before the first.
+struct Progress {
+  int row = 0;
+  int col = 0;
+};
+
+// Row-major evaluation through the engine, appending to out.entries; false when the poller
+// stopped it.
 bool Evaluate(FormulaEngine& engine, FmlaNode* root, Poller* poller, FormulaFill& out) {
-  size_t at = 0;
   for (int r = 1; r <= out.rows; ++r) {
-    for (int c = 1; c <= out.cols; ++c, ++at) {
+    for (int c = 1; c <= out.cols; ++c) {
       if (PollStop(poller, kEntryWork)) return false;
       engine.Variable('I') = {Real(r), 0};
       engine.Variable('J') = {Real(c), 0};
       if (!engine.EvaluateNode(root, poller)) return !engine.Stopped();
-      out.entries[at] = root->value;
+      out.entries.push_back(root->value);
     }
   }
   return true;
+}
+
+// The same on plain reals, a run of a row at a time; the poller is asked before each run, for
+// the run's work. I and J end at the last entry evaluated, as the engine leaves them.
+bool EvaluateReal(FormulaEngine& engine, RealFillPlan& plan, Poller* poller, FormulaFill& out) {
+  Progress at;
+  bool stopped = false;
+  for (int r = 1; r <= out.rows && !stopped; ++r) {
+    for (int first = 0; first < out.cols; first += RealFillPlan::kRun) {
+      int n = std::min(RealFillPlan::kRun, out.cols - first);
+      if (PollStop(poller, kEntryWork * n)) {
+        stopped = true;
+        break;
+      }
+      int done = plan.Run(r, first, n);
+      for (int k = 0; k < done; ++k) out.entries.push_back(plan.Entry(k));
+      at = {r, first + std::min(done + 1, n)};
+      if (done < n) {
+        r = out.rows;  // the first failure ends the fill
+        break;
+      }
+    }
+  }
+  if (at.row > 0) {
+    engine.Variable('I') = {Real(at.row), 0};
+    engine.Variable('J') = {Real(at.col), 0};
+  }
+  return !stopped;
+}
+
+// The entries of an earlier fill lend their storage when it is about the size needed.
+std::vector<TCplx> TakeStorage(std::vector<TCplx>& earlier, size_t size) {
+  std::vector<TCplx> v;
+  if (earlier.capacity() >= size && earlier.capacity() / 2 <= size) v.swap(earlier);
+  v.clear();
+  v.reserve(size);
+  return v;
 }
 
 }  // namespace
 
 Status FillFormula(FormulaEngine& engine, std::string_view rowsText, std::string_view colsText,
                    std::string_view formula, Poller* poller, FormulaFill& out) {
+  std::vector<TCplx> earlier = std::move(out.entries);
   out = FormulaFill{};
   int32_t rows = ParseInt(rowsText), cols = ParseInt(colsText);
   if (rows < 1 || cols < 1 || int64_t(rows) * int64_t(cols) > kMaxEntries) return kOutOfRange;
   FormulaFill fill;
   fill.rows = rows;
   fill.cols = cols;
+  const size_t size = size_t(rows) * size_t(cols);
+  RealFillPlan plan;
+  bool real = false;
   try {
-    fill.entries.assign(size_t(rows) * size_t(cols), CplxZero);
+    fill.entries = TakeStorage(earlier, size);
+    earlier = {};
+    if (Status st = engine.ParseFormula(formula, poller)) return st;
+    real = plan.Build(engine.Root(), engine, rows, cols);
   } catch (const std::bad_alloc&) {
+    engine.FreeFormulaTree(engine.Root());
     return kNoMemory;
   }
-  if (Status st = engine.ParseFormula(formula, poller)) return st;
   FmlaNode* root = engine.Root();
-  bool finished = Evaluate(engine, root, poller, fill);
+  bool finished =
+      real ? EvaluateReal(engine, plan, poller, fill) : Evaluate(engine, root, poller, fill);
   engine.FreeFormulaTree(root);
   if (!finished) return kStopped;
+  fill.entries.resize(size);  // what follows a failure stays 0; the storage is reserved
   out = std::move(fill);
   return kOk;
 }

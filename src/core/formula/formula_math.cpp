@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/formula/real_functions.h"
 #include "core/numbers/real.h"
 
 namespace tabulo {
@@ -18,7 +19,7 @@ bool InRange(TCplx& v) {
 bool RealMul(TCplx a, TCplx b, TCplx& out) {
   // Both classes below 4 means both sizes at most ExpArgLimit: the common case, decided
   // without the classes.
-  if (CplxTaxi(a) <= ExpArgLimit && CplxTaxi(b) <= ExpArgLimit) {
+  if (fmla::PlainRealProduct(CplxTaxi(a), CplxTaxi(b))) {
     out = {a.re * b.re, 0};
     return true;
   }
@@ -70,15 +71,17 @@ bool EvalMul(bool complex, TCplx a, TCplx b, TCplx& out) {
 }
 
 bool EvalDiv(bool complex, TCplx a, TCplx b, TCplx& out) {
+  if (!complex) {
+    Real q = 1;
+    bool ok = fmla::RealQuotient(a.re, CplxTaxi(a), b.re, CplxTaxi(b), q);
+    out = {q, 0};
+    return ok;
+  }
   out = CplxOne;
   if (CplxTaxi(a) > ExpArgLimit || CplxTaxi(b) < ZeroTol) return false;
-  if (complex) {
-    Real q = b.re * b.re + b.im * b.im;
-    Real r = q < ZeroTol ? 1 / ZeroTol : 1 / q;
-    out = {(a.re * b.re + a.im * b.im) * r, (a.im * b.re - a.re * b.im) * r};
-  } else {
-    out = {a.re / b.re, 0};
-  }
+  Real q = b.re * b.re + b.im * b.im;
+  Real r = q < ZeroTol ? 1 / ZeroTol : 1 / q;
+  out = {(a.re * b.re + a.im * b.im) * r, (a.im * b.re - a.re * b.im) * r};
   return InRange(out);
 }
 
@@ -128,11 +131,10 @@ bool EvalExp(bool complex, TCplx z, TCplx& out) {
     }
     return z.re < 0;
   }
-  if (std::fabs(z.re) < ExpLimit) {
-    out = {std::exp(z.re), 0};
-    return true;
-  }
-  return !(z.re > 0);
+  Real v;
+  bool ok = fmla::RealExp(z.re, v);
+  out = {v, 0};
+  return ok;
 }
 
 bool EvalLn(bool complex, TCplx z, TCplx& out) {
@@ -143,17 +145,19 @@ bool EvalLn(bool complex, TCplx z, TCplx& out) {
     out = {std::log(s) / 2, CplxArg(z)};
     return true;
   }
-  if (std::fabs(z.im) > 0 || !(z.re >= ZeroTol)) return false;
-  out = {std::log(z.re), 0};
-  return true;
+  if (std::fabs(z.im) > 0) return false;
+  Real v;
+  bool ok = fmla::RealLn(z.re, v);
+  out = {v, 0};
+  return ok;
 }
 
 bool EvalSqrt(bool complex, TCplx z, TCplx& out) {
   if (!complex) {
-    out = CplxZero;
-    if (z.re < 0) return false;
-    out = {std::sqrt(z.re), 0};
-    return true;
+    Real v;
+    bool ok = fmla::RealSqrt(z.re, v);
+    out = {v, 0};
+    return ok;
   }
   TCplx c = CplxCis(CplxArg(z) / 2);
   Real r = std::sqrt(Modulus(z));

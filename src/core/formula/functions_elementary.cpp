@@ -1,11 +1,18 @@
 #include <cmath>
 
 #include "core/formula/functions_internal.h"
+#include "core/formula/real_functions.h"
 
 namespace tabulo::fmla {
 namespace {
 
-constexpr Real kTrigLimit = 5e18L;
+// A real-mode function of the real part; out is left alone when it fails.
+bool RealInto(bool (*f)(Real, Real&), TCplx x, TCplx& out) {
+  Real v;
+  if (!f(x.re, v)) return false;
+  out = {v, 0};
+  return true;
+}
 
 // p = e^(i x) and q = 1/p, from which complex sine and cosine are made.
 bool UnitPair(TCplx x, TCplx& p, TCplx& q) {
@@ -58,11 +65,7 @@ bool Cis(const FmlaEnv& env, TCplx, TCplx x, TCplx& out) {
 }  // namespace
 
 bool Sin(bool complex, TCplx x, TCplx& out) {
-  if (!complex) {
-    if (std::fabs(x.re) > kTrigLimit) return false;
-    out = {std::sin(x.re), 0};
-    return true;
-  }
+  if (!complex) return RealInto(RealSin, x, out);
   TCplx p, q;
   if (!UnitPair(x, p, q)) return false;
   out = TimesMinusI(CplxSub(p, q));
@@ -71,11 +74,7 @@ bool Sin(bool complex, TCplx x, TCplx& out) {
 }
 
 bool Cos(bool complex, TCplx x, TCplx& out) {
-  if (!complex) {
-    if (std::fabs(x.re) > kTrigLimit) return false;
-    out = {std::cos(x.re), 0};
-    return true;
-  }
+  if (!complex) return RealInto(RealCos, x, out);
   TCplx p, q;
   if (!UnitPair(x, p, q)) return false;
   out = CplxAdd(p, q);
@@ -84,13 +83,7 @@ bool Cos(bool complex, TCplx x, TCplx& out) {
 }
 
 bool Tan(bool complex, TCplx x, TCplx& out) {
-  if (!complex) {
-    if (std::fabs(x.re) > kTrigLimit) return false;
-    Real c = std::cos(x.re);
-    if (std::fabs(c) < ZeroTol) return false;
-    out = {std::sin(x.re) / c, 0};
-    return true;
-  }
+  if (!complex) return RealInto(RealTan, x, out);
   TCplx t;
   if (!Tanh(true, TimesI(x), t)) return false;
   out = TimesMinusI(t);
