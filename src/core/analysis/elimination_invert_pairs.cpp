@@ -55,16 +55,18 @@ struct PairInversion {
   std::vector<int32_t> column;  // column[c]: the companion column stored at position c
   // The current panel, of b steps from column k0.
   int32_t k0 = 0, b = 0;
-  std::vector<Real> inv;        // per step: the capped reciprocal of its pivot
-  std::vector<Pair> packed;     // the pivot rows, packed (PackedPivots)
-  std::vector<Pair> factors;    // per row, kPanel slots: its non-zero factors
-  std::vector<uint8_t> steps;   // per row, kPanel slots: the steps of those factors
-  std::vector<int32_t> counts;  // per row: how many
-  std::vector<uint64_t> masks;  // per row: the steps it takes, as bits
+  std::vector<Real> inv;           // per step: the capped reciprocal of its pivot
+  std::vector<Pair> pivotColumns;  // kPanel x kPanel: (u, s) = pivot row s in column k0 + u
+  std::vector<Pair> packed;        // the pivot rows, packed (PackedPivots)
+  std::vector<Pair> factors;       // per row, kPanel slots: its non-zero factors
+  std::vector<uint8_t> steps;      // per row, kPanel slots: the steps of those factors
+  std::vector<int32_t> counts;     // per row: how many
+  std::vector<uint64_t> masks;     // per row: the steps it takes, as bits
   std::vector<std::pair<int32_t, int32_t>> jobs;  // rows updated together (second -1: alone)
 
   Pair* wRow(int32_t i) { return &w[size_t(i) * size_t(n)]; }
   Pair* pRow(int32_t i) { return &p[size_t(i) * size_t(n)]; }
+  Pair* pivotColumn(int32_t u) { return &pivotColumns[size_t(u) * kPanel]; }
 };
 
 // A panel's subtractions go to two runs of each row: the live companion prefix (run 0) and the
@@ -90,31 +92,58 @@ void SwapRows(PairInversion& v, int32_t r, int32_t k, int32_t live) {
   std::swap(v.unit[size_t(r)], v.unit[size_t(k)]);
 }
 
-// The panel's steps on its own columns, pivot search and exchanges as JordanStep makes them;
-// each row's entry in a pivot column is left as the factor the step used. False when some
-// column has no pivot.
+// The values of column k = k0 + t for the rows [from, to) other than the panel's earlier pivot
+// rows, stored where the step finds them: each row's entry as the panel began less its steps
+// [0, t), the factors of which lie left of column k in the row.
+void ReduceRows(PairInversion& v, int32_t t, int32_t from, int32_t to) {
+  const int32_t k = v.k0 + t;
+  const Pair* q = v.pivotColumn(t);
+  int32_t i = from;
+  for (; i + 2 <= to; i += 2) {
+    Pair* x = v.wRow(i);
+    Pair* y = v.wRow(i + 1);
+    Real a = Get(x[k]), c = Get(y[k]);
+    pairs::Reduce2(a, c, x + v.k0, y + v.k0, q, t);
+    Put(x[k], a);
+    Put(y[k], c);
+  }
+  if (i < to) Put(v.wRow(i)[k], pairs::Reduce(Get(v.wRow(i)[k]), v.wRow(i) + v.k0, q, t));
+}
+
+// The panel's steps on its own columns, taken column by column: for step t every row's value in
+// column k0 + t is formed from the ones before, pivot search and exchanges are JordanStep's, and
+// each row's entry is left as the factor the step uses. The subtractions of a zero factor are
+// made here, not skipped: they only change the sign of zeros, and these columns feed nothing but
+// zero tests, pivots and factors. False when some column has no pivot.
 bool PanelSteps(PairInversion& v, TCplx& det) {
-  const int32_t n = v.n, end = v.k0 + v.b;
-  for (int32_t k = v.k0; k < end; ++k) {
+  const int32_t n = v.n, k0 = v.k0, b = v.b;
+  for (int32_t t = 0; t < b; ++t) {
+    const int32_t k = k0 + t;
+    ReduceRows(v, t, 0, k0);
+    ReduceRows(v, t, k, n);
+    const Pair* q = v.pivotColumn(t);
+    for (int32_t s = 0; s < t; ++s) {
+      // Pivot row s as step s left it, less its steps (s, t).
+      Pair* ws = v.wRow(k0 + s);
+      Put(ws[k], pairs::Reduce(Get(q[s]), ws + k0 + s + 1, q + s + 1, t - s - 1));
+    }
     int32_t r = k;
     while (r < n && !(CplxTaxi({Get(v.wRow(r)[k]), 0}) > ZeroTol)) ++r;
     if (r == n) return false;
     if (r > k) {
       det = CplxSub(CplxZero, det);
-      SwapRows(v, r, k, v.k0);
+      SwapRows(v, r, k, k0);
     }
     v.column[size_t(k)] = v.unit[size_t(k)];
     Pair* wk = v.wRow(k);
     const Real pivot = Get(wk[k]);
     det = CplxMul(det, {pivot, 0});
     const Real inv = CappedReciprocal({pivot, 0}).re;
-    v.inv[size_t(k - v.k0)] = inv;
-    for (int32_t j = k + 1; j < end; ++j) Put(wk[j], Get(wk[j]) * inv);
-    for (int32_t i = 0; i < n; ++i) {
-      Pair* wi = v.wRow(i);
-      const Real f = Get(wi[k]);
-      if (i == k || f == 0) continue;
-      for (int32_t j = k + 1; j < end; ++j) Put(wi[j], Get(wi[j]) - f * Get(wk[j]));
+    v.inv[size_t(t)] = inv;
+    // The pivot row's entries in the later columns of the panel, as the step leaves them.
+    for (int32_t u = t + 1; u < b; ++u) {
+      Pair* qu = v.pivotColumn(u);
+      Put(qu[t], pairs::Reduce(Get(wk[k0 + u]), wk + k0, qu, t) * inv);
     }
   }
   return true;
@@ -224,6 +253,7 @@ Status InvertPairedMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, bool&
     v.unit.resize(size_t(n));
     v.column.resize(size_t(n));
     v.inv.resize(kPanel);
+    v.pivotColumns.resize(size_t(kPanel) * kPanel);
     v.packed.resize(size_t(n + 2) * kPanel);
     v.factors.resize(size_t(n) * kPanel);
     v.steps.resize(size_t(n) * kPanel);

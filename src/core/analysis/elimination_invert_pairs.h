@@ -27,6 +27,11 @@ inline void Put(Pair& p, Real x) {
   p.lo = double(x - high);
 }
 
+// x - f[0] * q[0] - f[1] * q[1] - ... for `count` terms, every product and difference rounded;
+// Reduce2 gives the same for a second row y with its factors g, each q read once for both.
+Real Reduce(Real x, const Pair* f, const Pair* q, int32_t count);
+void Reduce2(Real& x, Real& y, const Pair* f, const Pair* g, const Pair* q, int32_t count);
+
 // The pivot rows of a panel of b Gauss-Jordan steps, packed for SubtractPanel: the values of
 // columns 2q and 2q + 1 of every step t lie together, entry (t, j) at
 // [(j / 2) * 2 * b + 2 * t + j % 2], so that a pass over the steps reads memory in order.

@@ -10,6 +10,22 @@
 
 namespace tabulo::pairs {
 
+Real Reduce(Real x, const Pair* f, const Pair* q, int32_t count) {
+  for (int32_t s = 0; s < count; ++s) x -= Get(f[s]) * Get(q[s]);
+  return x;
+}
+
+void Reduce2(Real& x, Real& y, const Pair* f, const Pair* g, const Pair* q, int32_t count) {
+  Real a = x, c = y;
+  for (int32_t s = 0; s < count; ++s) {
+    const Real e = Get(q[s]);
+    a -= Get(f[s]) * e;
+    c -= Get(g[s]) * e;
+  }
+  x = a;
+  y = c;
+}
+
 void SubtractPanel(Pair* x, const PanelFactors& fx, PackedPivots pivots, int32_t len) {
   const int32_t stride = 2 * pivots.b;
   int32_t j = 0;
