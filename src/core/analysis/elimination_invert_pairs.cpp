@@ -38,9 +38,6 @@ using pairs::Put;
 // a row takes are 64 bits wide.
 constexpr int32_t kPanel = 32;
 
-// Columns of packed pivot rows that one pass over the rows reuses while they stay in cache.
-constexpr int32_t kChunk = 64;
-
 // Put for the input, checked by reading back.
 inline bool PutChecked(Pair& p, Real x) {
   p.hi = double(x);
@@ -74,12 +71,17 @@ struct PairInversion {
 struct Run {
   int32_t len;
   size_t packedBase;
+  int32_t late;  // the first of the columns the panel brings alive, or len
 };
 
 Run RunOf(const PairInversion& v, int32_t which) {
   const int32_t live = v.k0 + v.b;
-  if (which == 0) return {live, 0};
-  return {v.n - live, size_t((live + 1) / 2) * size_t(2 * v.b)};
+  if (which == 0) return {live, 0, v.k0};
+  return {v.n - live, size_t((live + 1) / 2) * size_t(2 * v.b), v.n - live};
+}
+
+pairs::PackedPivots PivotsOf(const PairInversion& v, const Run& run) {
+  return {&v.packed[run.packedBase], v.b, run.late};
 }
 
 Pair* RunRow(PairInversion& v, int32_t which, int32_t i) {
@@ -189,7 +191,7 @@ void PivotRows(PairInversion& v) {
     const pairs::PanelFactors f = Collect(v, k, 0, t);
     for (int32_t which = 0; which < 2 && f.count > 0; ++which) {
       const Run run = RunOf(v, which);
-      pairs::SubtractPanel(RunRow(v, which, k), f, {&v.packed[run.packedBase], v.b}, run.len);
+      pairs::SubtractPanel(RunRow(v, which, k), f, PivotsOf(v, run), run.len);
     }
     const Real inv = v.inv[size_t(t)];
     Pair* pk = v.pRow(k);
@@ -220,22 +222,19 @@ void PlanJobs(PairInversion& v) {
   if (waiting >= 0) v.jobs.push_back({waiting, -1});
 }
 
+// Row by row, so that the rows' pages are visited once per panel.
 void Bulk(PairInversion& v) {
   PlanJobs(v);
-  for (int32_t which = 0; which < 2; ++which) {
-    const Run run = RunOf(v, which);
-    for (int32_t c0 = 0; c0 < run.len; c0 += kChunk) {
-      const int32_t len = std::min(kChunk, run.len - c0);
-      const pairs::PackedPivots pivots{&v.packed[run.packedBase + size_t(c0 / 2) * size_t(2 * v.b)],
-                                       v.b};
-      for (const auto& [i, h] : v.jobs) {
-        Pair* x = RunRow(v, which, i) + c0;
-        if (h < 0) {
-          pairs::SubtractPanel(x, FactorsOf(v, i), pivots, len);
-        } else {
-          pairs::SubtractPanel2(x, RunRow(v, which, h) + c0, FactorsOf(v, i), FactorsOf(v, h),
-                                pivots, len);
-        }
+  for (const auto& [i, h] : v.jobs) {
+    for (int32_t which = 0; which < 2; ++which) {
+      const Run run = RunOf(v, which);
+      const pairs::PackedPivots pivots = PivotsOf(v, run);
+      Pair* x = RunRow(v, which, i);
+      if (h < 0) {
+        pairs::SubtractPanel(x, FactorsOf(v, i), pivots, run.len);
+      } else {
+        pairs::SubtractPanel2(x, RunRow(v, which, h), FactorsOf(v, i), FactorsOf(v, h), pivots,
+                              run.len);
       }
     }
   }

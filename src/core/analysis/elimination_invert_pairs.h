@@ -35,9 +35,13 @@ void Reduce2(Real& x, Real& y, const Pair* f, const Pair* g, const Pair* q, int3
 // The pivot rows of a panel of b Gauss-Jordan steps, packed for SubtractPanel: the values of
 // columns 2q and 2q + 1 of every step t lie together, entry (t, j) at
 // [(j / 2) * 2 * b + 2 * t + j % 2], so that a pass over the steps reads memory in order.
+// Columns from `late` on are the companion columns the panel brings alive: column late + s is +0
+// in the pivot rows of the steps before s, and so in every row that has not yet taken step s,
+// which those steps leave +0: SubtractPanel leaves them out.
 struct PackedPivots {
   const Pair* values;
   int32_t b;
+  int32_t late;
 };
 
 // The steps a row takes from a panel: the factors f[u] (the row's entry in the pivot column, as

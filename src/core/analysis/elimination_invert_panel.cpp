@@ -26,13 +26,25 @@ void Reduce2(Real& x, Real& y, const Pair* f, const Pair* g, const Pair* q, int3
   y = c;
 }
 
+namespace {
+
+// The first of the steps t[from...] that column j takes.
+int32_t FirstStep(const PanelFactors& f, PackedPivots pivots, int32_t j, int32_t from) {
+  const int32_t s = j - pivots.late;
+  while (from < f.count && f.t[from] < s) ++from;
+  return from;
+}
+
+}  // namespace
+
 void SubtractPanel(Pair* x, const PanelFactors& fx, PackedPivots pivots, int32_t len) {
   const int32_t stride = 2 * pivots.b;
-  int32_t j = 0;
+  int32_t j = 0, first = 0;
   for (; j + 2 <= len; j += 2) {
     const Pair* column = pivots.values + (j / 2) * stride;
+    first = FirstStep(fx, pivots, j, first);
     Real s0 = Get(x[j]), s1 = Get(x[j + 1]);
-    for (int32_t u = 0; u < fx.count; ++u) {
+    for (int32_t u = first; u < fx.count; ++u) {
       const Pair* p = column + 2 * fx.t[u];
       const Real a = Get(fx.f[u]);
       s0 -= a * Get(p[0]);
@@ -44,7 +56,9 @@ void SubtractPanel(Pair* x, const PanelFactors& fx, PackedPivots pivots, int32_t
   if (j < len) {
     const Pair* column = pivots.values + (j / 2) * stride;
     Real s = Get(x[j]);
-    for (int32_t u = 0; u < fx.count; ++u) s -= Get(fx.f[u]) * Get(column[2 * fx.t[u]]);
+    for (int32_t u = FirstStep(fx, pivots, j, first); u < fx.count; ++u) {
+      s -= Get(fx.f[u]) * Get(column[2 * fx.t[u]]);
+    }
     Put(x[j], s);
   }
 }
@@ -53,11 +67,12 @@ void SubtractPanel2(Pair* x, Pair* y, const PanelFactors& fx, const PanelFactors
                     PackedPivots pivots, int32_t len) {
   const int32_t stride = 2 * pivots.b;
   const int32_t count = fx.count;
-  int32_t j = 0;
+  int32_t j = 0, first = 0;
   for (; j + 2 <= len; j += 2) {
     const Pair* column = pivots.values + (j / 2) * stride;
+    first = FirstStep(fx, pivots, j, first);
     Real s00 = Get(x[j]), s01 = Get(x[j + 1]), s10 = Get(y[j]), s11 = Get(y[j + 1]);
-    for (int32_t u = 0; u < count; ++u) {
+    for (int32_t u = first; u < count; ++u) {
       const Pair* p = column + 2 * fx.t[u];
       const Real a = Get(fx.f[u]), c = Get(fy.f[u]);
       Real e = Get(p[0]);
@@ -75,7 +90,7 @@ void SubtractPanel2(Pair* x, Pair* y, const PanelFactors& fx, const PanelFactors
   if (j < len) {
     const Pair* column = pivots.values + (j / 2) * stride;
     Real s0 = Get(x[j]), s1 = Get(y[j]);
-    for (int32_t u = 0; u < count; ++u) {
+    for (int32_t u = FirstStep(fx, pivots, j, first); u < count; ++u) {
       const Real e = Get(column[2 * fx.t[u]]);
       s0 -= Get(fx.f[u]) * e;
       s1 -= Get(fy.f[u]) * e;
