@@ -48,7 +48,8 @@ bool EvaluateReal(FormulaEngine& engine, RealFillPlan& plan, Poller* poller, For
         break;
       }
       int done = plan.Run(r, first, n);
-      for (int k = 0; k < done; ++k) out.entries.push_back(plan.Entry(k));
+      const TCplx* entries = plan.Entries(done);
+      out.entries.insert(out.entries.end(), entries, entries + done);  // within the reserve
       at = {r, first + std::min(done + 1, n)};
       if (done < n) {
         r = out.rows;  // the first failure ends the fill

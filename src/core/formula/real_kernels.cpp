@@ -95,4 +95,37 @@ RealKernel FindRealKernel(FmlaCode code) {
   return code < 256 && FindFmlaFunction(code) ? table[code] : nullptr;
 }
 
+bool IsCostlyRealFunction(FmlaCode code) {
+  switch (code) {
+    case kwSin:
+    case kwCos:
+    case kwTan:
+    case kwSec:
+    case kwCsc:
+    case kwCot:
+    case kwSinh:
+    case kwCosh:
+    case kwTanh:
+    case kwSech:
+    case kwCoth:
+    case kwCsch:
+    case kwArcSin:
+    case kwArcCos:
+    case kwArcTan:
+    case kwArcCot:
+    case kwArgSinh:
+    case kwArgCosh:
+    case kwArgTanh:
+    case kwArgCoth:
+    case kwExp:
+    case kwLn:
+    case kwLog:
+    case kwGamma:
+    case kwFact:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace tabulo

@@ -10,7 +10,7 @@ namespace tabulo {
 struct RealArg {
   const Real* p = nullptr;
   ptrdiff_t stride = 0;
-  Real operator[](int k) const { return p[k * stride]; }
+  const Real& operator[](int k) const { return p[k * stride]; }
 };
 
 // Computes out[k] for k < n as the node's function f computes it in real mode from the
@@ -25,5 +25,9 @@ using RealKernel = int (*)(FmlaFunction f, RealArg left, RealArg right, Real* ou
 // TCplx functions of these codes give a value with an imaginary part of 0 too: +0, except
 // that + and - give -0 from -0 as IEEE arithmetic does. Only ARG reads the sign of that zero.
 RealKernel FindRealKernel(FmlaCode code);
+
+// True for the functions of one argument whose run-time library calls cost many times more
+// than looking up a remembered result.
+bool IsCostlyRealFunction(FmlaCode code);
 
 }  // namespace tabulo

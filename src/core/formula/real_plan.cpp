@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
+#include <new>
 
 namespace tabulo {
 namespace {
@@ -11,6 +13,11 @@ namespace {
 constexpr int kMaxSlots = 64;
 // At most 32 MB of values that depend on J alone; beyond, they are computed per entry.
 constexpr size_t kMaxColumnValues = size_t(1) << 21;
+
+static_assert(RealFillPlan::kRun <= ArgumentMemo::kMaxRun);
+
+// Memos take up to 12 MB each.
+constexpr size_t kMaxMemos = 4;
 
 constexpr uint8_t kReadsI = 1;
 constexpr uint8_t kReadsJ = 2;
@@ -70,6 +77,14 @@ bool RealFillPlan::AddStep(const FmlaNode* n, Done l, Done r, int rows, int cols
     s.slot = live_++;
     maxLive_ = std::max(maxLive_, live_);
     if (live_ > kMaxSlots) return false;
+    if (IsCostlyRealFunction(n->code) && !n->left && memos_.size() < kMaxMemos) {
+      try {
+        memos_.emplace_back(size_t(rows) * size_t(cols));
+        s.memo = static_cast<int32_t>(memos_.size()) - 1;
+      } catch (const std::bad_alloc&) {
+        // computed without a memo
+      }
+    }
   }
   out.source = {Source::kStep, static_cast<int32_t>(steps_.size())};
   steps_.push_back(s);
@@ -83,6 +98,7 @@ bool RealFillPlan::Build(const FmlaNode* root, const FormulaEngine& engine, int 
   constants_.clear();
   steps_.clear();
   fixed_.clear();
+  memos_.clear();
   if (IsLeaf(root) || engine.ComplexMode()) return false;
   struct Visit {
     const FmlaNode* node;
@@ -113,6 +129,16 @@ bool RealFillPlan::Build(const FmlaNode* root, const FormulaEngine& engine, int 
   columns_.assign(size_t(columnSteps_) * size_t(cols), 0);
   runs_.assign(size_t(maxLive_) * kRun, 0);
   return true;
+}
+
+// Copied as bytes: the x87 loads and stores of a copy by value cost more than the rest of a
+// cheap formula. For the same reason the caller appends the run with a byte copy.
+const TCplx* RealFillPlan::Entries(int n) {
+  for (int k = 0; k < n; ++k) {
+    std::memcpy(&entries_[k].re, &values_[k], sizeof(Real));
+    std::memcpy(&entries_[k].im, &rootIm_, sizeof(Real));
+  }
+  return entries_;
 }
 
 RealArg RealFillPlan::ArgOf(Source s, int first) const {
@@ -156,9 +182,12 @@ int RealFillPlan::Run(int row, int first, int n) {
           limit = s.kernel(s.function, l, r, out, limit);
         }
         break;
-      case Shape::kEntry:
-        limit = s.kernel(s.function, l, r, &runs_[size_t(s.slot) * kRun], limit);
+      case Shape::kEntry: {
+        Real* out = &runs_[size_t(s.slot) * kRun];
+        limit = s.memo >= 0 ? memos_[s.memo].Apply(s.kernel, s.function, l, r, out, limit)
+                            : s.kernel(s.function, l, r, out, limit);
         break;
+      }
     }
     if (limit == 0) return 0;
   }

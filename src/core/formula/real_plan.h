@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/formula/argument_memo.h"
 #include "core/formula/formula_engine.h"
 #include "core/formula/real_kernels.h"
 
@@ -28,8 +29,8 @@ class RealFillPlan {
   // Rows come in order from 1, each run after run from its first column. Returns how many
   // entries succeed before the first that fails, n when none fails.
   int Run(int row, int first, int n);
-  // Entry k of the last run.
-  TCplx Entry(int k) const { return {values_[k], rootIm_}; }
+  // The entries of the last run, its first n valid.
+  const TCplx* Entries(int n);
 
  private:
   enum class Shape : uint8_t { kFixed, kColumn, kEntry };  // J not read; J alone; both
@@ -44,7 +45,8 @@ class RealFillPlan {
     FmlaFunction function = nullptr;
     Source left, right;
     Shape shape = Shape::kEntry;
-    int32_t slot = 0;  // fixed: into fixed_; column: row of columns_; entry: run of runs_
+    int32_t slot = 0;   // fixed: into fixed_; column: row of columns_; entry: run of runs_
+    int32_t memo = -1;  // into memos_, for a costly function computed per entry
   };
   // A built node: where its value is, the variables it reads, whether its imaginary part
   // is -0 rather than +0.
@@ -65,9 +67,11 @@ class RealFillPlan {
   std::vector<Real> fixed_;
   std::vector<Real> columns_;  // cols_ values per column step
   std::vector<Real> runs_;     // kRun values per entry slot
+  std::vector<ArgumentMemo> memos_;
   Real row_ = 0;
   Real columnNumbers_[kRun] = {};
   RealArg values_;
+  TCplx entries_[kRun];
 };
 
 }  // namespace tabulo

@@ -167,6 +167,22 @@ TEST(RealFill, LeavesTheRestToTheEngine) {
   }
 }
 
+// Fills large enough for the memos of costly functions: where arguments repeat, where a
+// remembered argument is followed by a failing one, and where the memo gives up.
+TEST(RealFill, RemembersCostlyResultsInLargeFills) {
+  FormulaEngine e;
+  const char* const formulas[] = {
+      "sin(i*pi/(i+j))",       "cos(i-j)*tan(i/j)+sec(i+j)",
+      "exp((i-j)/50)+ln(i+j)",
+      "ln(j-i+150)",  // fails at (151, 1)
+      "sin(i^2/7+j/(i+1))",    "arcsin((i-j)/200)+gamma((i+j)/37)+sinh(i-j)",
+  };
+  for (const char* text : formulas) {
+    ASSERT_TRUE(TakesRealPlan(e, 200, 200, text)) << text;
+    ExpectSameFill(e, 200, 200, text);
+  }
+}
+
 TEST(RealFill, RandStaysFreshPerEntry) {
   FormulaEngine e;
   FormulaFill fill;
