@@ -66,8 +66,9 @@ Status InvertMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det) {
   if (IsRealArray(a, count)) {
     bool exact = false;
     Status s = InvertPairedMatrix(a, n, p, det, exact);
-    if (s == kNoMemory || (exact && s == kDivisionByZero)) return s;
-    if (!exact) s = InvertRealMatrix(a, n, p, det);
+    // No flag raised there means every value, det too, stayed finite.
+    if (s == kNoMemory || exact) return s;
+    s = InvertRealMatrix(a, n, p, det);
     if (s == kNoMemory || (IsRealArray(&det, 1) && (s != kOk || IsRealArray(p, count)))) return s;
   }
   return InvertByJordanSteps(a, n, p, det);

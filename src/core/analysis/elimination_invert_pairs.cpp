@@ -20,8 +20,8 @@
 // single steps: row i takes step t with the factor its pivot column holds when the step comes
 // (kept there in place of the zero the step leaves), skipping a zero factor as a step skips it.
 // Pivot row t is brought up to date and normalised before later pivot rows use it; its later
-// steps come in the bulk with the other rows. A companion column still zero at a step takes the
-// step's +0 pivot values and stays +0, so every row updates the whole live prefix at once.
+// steps come in the bulk with the other rows. The companion columns the panel brings alive join
+// each row's run of live columns, their steps before coming alive left out (PackedPivots).
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC optimize("no-tree-slp-vectorize")
 #endif
