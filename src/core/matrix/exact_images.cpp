@@ -8,30 +8,50 @@ namespace tabulo::exact_detail {
 
 namespace {
 
-// Bits of Hadamard's bound on every minor of the n x n matrix: the sum of the rows' log2
-// lengths, rows shorter than 1 counting as 1.
-double MinorBoundBits(const IntRows& w, int32_t n) {
+// log2 of the sum of 2^l over the values l >= 0 of the list (zeros are -1), or -1 when all are.
+double Log2Sum(const double* l, int32_t n) {
+  const double top = *std::max_element(l, l + n);
+  if (top < 0) return -1;
+  double sum = 0;
+  for (int32_t j = 0; j < n; ++j) {
+    if (l[j] >= 0) sum += std::exp2(l[j] - top);
+  }
+  return top + std::log2(sum);
+}
+
+// Bits of Hadamard's bound on every minor of the n x n matrix whose entries have the log2
+// magnitudes `logs` (-1 for zero): the sum of the rows' log2 lengths, rows shorter than 1
+// counting as 1.
+double MinorBoundBits(const std::vector<double>& logs, int32_t n) {
+  std::vector<double> squares(static_cast<size_t>(n));
   double bits = 0;
   for (int32_t i = 0; i < n; ++i) {
-    const TBigInt* row = w.cells.data() + size_t(i) * n;
-    double top = -1;
-    for (int32_t j = 0; j < n; ++j) top = std::max(top, Log2Magnitude(row[j]));
-    if (top < 0) continue;
-    double sum = 0;
     for (int32_t j = 0; j < n; ++j) {
-      double l = Log2Magnitude(row[j]);
-      if (l >= 0) sum += std::exp2(2 * (l - top));
+      const double l = logs[size_t(i) * n + j];
+      squares[size_t(j)] = l < 0 ? -1 : 2 * l;
     }
-    bits += std::max(0.0, top + 0.5 * std::log2(sum));
+    bits += std::max(0.0, 0.5 * Log2Sum(squares.data(), n));
   }
   return bits + 1;  // slack for the rounding of the estimates above
+}
+
+std::vector<double> Logs(const IntRows& w) {
+  std::vector<double> logs;
+  logs.reserve(w.cells.size());
+  for (const TBigInt& x : w.cells) logs.push_back(Log2Magnitude(x));
+  return logs;
+}
+
+// row += minus * pivot modulo p, for entries below p, all in 32 bits (see ShoupFactor).
+TABULO_RESIDUE_CLONES void SubtractMultiple(u32* __restrict row, const u32* __restrict pivot,
+                                            int32_t n, const ShoupFactor& minus, u32 p) {
+  for (int32_t j = 0; j < n; ++j) row[j] = Reduced(row[j] + minus.Mul(pivot[j], p), p);
 }
 
 // Inverts the n x n matrix a modulo p in place (Gauss-Jordan with row exchanges, undone on the
 // columns at the end) and sets det to the determinant modulo p; 0 when a is singular modulo p.
 // False when the poller said stop.
 bool InvertModP(Poller* frame, u32* a, int32_t n, u64 p, std::vector<int32_t>& swapped, u64& det) {
-  const Modulus mod(p);
   det = 1;
   auto at = [&](int32_t i, int32_t j) -> u32& { return a[size_t(i) * n + j]; };
   for (int32_t k = 0; k < n; ++k) {
@@ -47,15 +67,15 @@ bool InvertModP(Poller* frame, u32* a, int32_t n, u64 p, std::vector<int32_t>& s
       det = p - det;
     }
     det = det * at(k, k) % p;
-    const u64 inv = InvMod(at(k, k), p);
+    const ShoupFactor inv(InvMod(at(k, k), p), p);
     at(k, k) = 1;
-    for (int32_t j = 0; j < n; ++j) at(k, j) = u32(mod.Reduce(at(k, j) * inv));
+    u32* pivot = &at(k, 0);
+    for (int32_t j = 0; j < n; ++j) pivot[j] = u32(inv.Mul(pivot[j], u32(p)));
     for (int32_t i = 0; i < n; ++i) {
       const u64 f = at(i, k);
       if (i == k || f == 0) continue;
       at(i, k) = 0;
-      const u64 minus = p - f;
-      for (int32_t j = 0; j < n; ++j) at(i, j) = u32(mod.Reduce(at(i, j) + minus * at(k, j)));
+      SubtractMultiple(&at(i, 0), pivot, n, ShoupFactor(p - f, p), u32(p));
     }
     if (PollStop(frame, int64_t(n) * n)) return false;
   }
@@ -69,40 +89,18 @@ bool InvertModP(Poller* frame, u32* a, int32_t n, u64 p, std::vector<int32_t>& s
 }  // namespace
 
 InverseImages::InverseImages(const IntRows& w, int32_t n)
-    : w_(w), n_(n), need_(MinorBoundBits(w, n) + 2), work_(count()), swapped_(size_t(n)) {
-  // Each entry is read once into base-10^8 limbs, so every prime's residues take one step per
-  // limb instead of one division per cell.
-  starts_.reserve(count() + 1);
-  negative_.reserve(count());
-  for (const TBigInt& x : w.cells) {
-    cells_ += x.cells();
-    topBits_ = std::max(topBits_, Log2Magnitude(x));
-    starts_.push_back(u32(limbs_.size()));
-    negative_.push_back(IsNegative(x));
-    for (int32_t i = 0; i <= x.top(); i += 2) {
-      const u32 high = i + 1 <= x.top() ? u32(x.cell(i + 1)) : 0;
-      limbs_.push_back(high * TBigInt::kBase + u32(x.cell(i)));
-    }
-  }
-  starts_.push_back(u32(limbs_.size()));
-}
-
-void InverseImages::ReadResidues(u32 p) {
-  const Modulus mod(p);
-  constexpr u64 kLimb = u64(TBigInt::kBase) * TBigInt::kBase;
-  for (size_t e = 0; e < count(); ++e) {
-    // Limbs are below 10^8 < p, so a one-limb entry is its own residue.
-    u64 r = limbs_[starts_[e + 1] - 1];
-    for (u32 i = starts_[e + 1] - 1; i-- > starts_[e];) r = mod.Reduce(r * kLimb + limbs_[i]);
-    work_[e] = negative_[e] && r != 0 ? u32(p - r) : u32(r);
-  }
+    : n_(n), residues_(w.cells), work_(count()), swapped_(size_t(n)) {
+  const std::vector<double> logs = Logs(w);
+  need_ = MinorBoundBits(logs, n) + 2;
+  for (int32_t i = 0; i < n; ++i) rowBits_ = std::max(rowBits_, Log2Sum(&logs[size_t(i) * n], n));
+  for (const TBigInt& x : w.cells) cells_ += x.cells();
 }
 
 Status InverseImages::Extend(Poller* frame, bool& singular) {
   singular = false;
   for (;;) {
     const u32 p = PrimeAt(next_++);
-    ReadResidues(p);
+    residues_.Read(p, work_.data());
     if (PollStop(frame, cells_)) return kStopped;
     u64 d = 0;
     if (!InvertModP(frame, work_.data(), n_, p, swapped_, d)) return kStopped;

@@ -12,7 +12,7 @@ namespace tabulo::exact_detail {
 
 class InverseImages {
  public:
-  // w: the n x n integers, read through the life of the object.
+  // w: the n x n integers, read once.
   InverseImages(const IntRows& w, int32_t n);
 
   // True once the product of the primes passes twice Hadamard's bound on every minor of w (with
@@ -30,23 +30,17 @@ class InverseImages {
   // Image i: count() entries of w^-1 modulo primes()[i] row by row, then det w modulo it.
   const u32* image(size_t i) const { return images_.data() + i * stride(); }
   size_t stride() const { return count() + 1; }
-  // log2 of the largest magnitude of w, -1 when w is zero.
-  double topBits() const { return topBits_; }
+  // log2 of the largest row sum of |w| (from above, but for rounding), -1 when w is zero.
+  double rowBits() const { return rowBits_; }
 
  private:
-  void ReadResidues(u32 p);
-
-  const IntRows& w_;
   int32_t n_;
-  double need_ = 0, zeroBits_ = 0, topBits_ = -1;
+  EntryResidues residues_;
+  double need_ = 0, zeroBits_ = 0, rowBits_ = -1;
   size_t next_ = 0;  // the index of the next prime to try
   int64_t cells_ = 0;
   std::vector<u32> primes_, images_, work_;
   std::vector<int32_t> swapped_;
-  // w's numerators as base-10^8 limbs, least significant first, and where each one starts.
-  std::vector<u32> limbs_;
-  std::vector<u32> starts_;
-  std::vector<uint8_t> negative_;
 };
 
 // The adjugate (det w * w^-1) and det w from the images, once Complete(). kOk, kStopped; may

@@ -19,8 +19,9 @@ Status RebuildAdjugate(Poller* frame, const InverseImages& images, IntRows& adj,
   std::vector<u32> residues(images.image(0), images.image(0) + m * stride);
   for (size_t i = 0; i < m; ++i) {
     u32* r = residues.data() + i * stride;
-    const u64 p = images.primes()[i], d = r[count];
-    for (size_t e = 0; e < count; ++e) r[e] = u32(u64(r[e]) * d % p);
+    const u32 p = images.primes()[i];
+    const ShoupFactor d(r[count], p);
+    for (size_t e = 0; e < count; ++e) r[e] = u32(d.Mul(r[e], p));
   }
   Remainders crt(images.primes());
   if (!crt.ToDigits(frame, residues.data(), stride, stride)) return kStopped;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -21,108 +22,132 @@ namespace {
 // Bits a candidate fraction must leave to spare below the modulus (see FractionDenominator).
 constexpr double kSlackBits = 40;
 
-// One attempt with the primes the images have so far.
+// One attempt with the primes the images have so far: a probe entry proposes the denominator q,
+// then every entry of q w^-1 is read back at once, and the first one too long to fit widens q.
+// q starts from the previous attempt's: it is usually most of the answer already.
 class Attempt {
  public:
-  explicit Attempt(const InverseImages& images)
+  Attempt(const InverseImages& images, TBigInt& q)
       : images_(images),
         k_(images.primes().size()),
+        count_(images.count()),
         crt_(images.primes()),
-        qres_(k_, 1),
-        digits_(images.count() * k_) {
+        probe_(k_),
+        digits_(count_ * k_),
+        q_(q) {
     prefixBits_.push_back(0);
-    for (u32 p : images.primes()) {
-      mods_.emplace_back(p);
-      prefixBits_.push_back(prefixBits_.back() + std::log2(double(p)));
-    }
-    // |x| <= the product of the first s primes keeps n max|w| |x| below a quarter of Q.
-    budget_ = prefixBits_.back() - 2 - std::log2(double(images.order())) - images.topBits();
-    BigFromInt(q_, 1);
+    for (u32 p : images.primes()) prefixBits_.push_back(prefixBits_.back() + std::log2(double(p)));
+    // |x| below 2^budget keeps every row sum of |w| |x| below a quarter of Q.
+    budget_ = prefixBits_.back() - 2 - images.rowBits();
+    SetFactors();
   }
 
-  // done = true with x / scale = w^-1 when the candidate is proved. kOk, kNoMemory, kStopped.
+  // done = true with x / scale = w^-1 when the candidate is proved; q is left at the latest
+  // candidate denominator either way. kOk, kStopped; may throw std::bad_alloc.
   Status Run(Poller* frame, IntRows& x, TBigInt& scale, bool& done);
 
  private:
-  bool Small(size_t e);
-  Status Widen(Poller* frame, size_t e, bool& widened);
+  void SetFactors();
+  bool Fits(const u32* digits, size_t stride) const;
+  bool EntryFits(size_t e);
+  bool FillDigits(Poller* frame);
+  Status Widen(Poller* frame, const u32* digits, size_t stride, bool& widened);
 
   const InverseImages& images_;
-  size_t k_;
+  size_t k_, count_;
   Remainders crt_;
-  std::vector<u32> qres_, digits_;  // q modulo each prime; each entry's digits of q w^-1
-  std::vector<Modulus> mods_;
+  std::vector<ShoupFactor> factors_;  // q modulo each prime
+  // The digits of q w^-1: one entry's, and every entry's (prime by prime, entry by entry).
+  std::vector<u32> probe_, digits_;
   std::vector<double> prefixBits_;  // log2 of the product of the first s primes
   double budget_ = 0;
-  TBigInt q_;
+  TBigInt& q_;
 };
 
-// The count s of leading mixed-radix digits that carry the value: beyond them every digit is 0
-// (then 0 <= v < p0 ... p(s-1)) or p - 1 (then v > Q - p0 ... p(s-1)), so that the symmetric
-// value is at most the product of the first s primes in magnitude.
-size_t Significant(const u32* d, const std::vector<u32>& primes) {
-  size_t s = primes.size();
-  if (d[s - 1] == 0) {
-    while (s > 0 && d[s - 1] == 0) --s;
-  } else if (d[s - 1] == primes[s - 1] - 1) {
-    while (s > 0 && d[s - 1] == primes[s - 1] - 1) --s;
-  }
-  return s;
+void Attempt::SetFactors() {
+  factors_.clear();
+  for (u32 p : images_.primes()) factors_.emplace_back(Residue(q_, p), p);
 }
 
-// Computes the digits of entry e of q w^-1; true when they fit the certificate's budget.
-bool Attempt::Small(size_t e) {
-  u32* d = digits_.data() + e * k_;
+// True when the value with these mixed-radix digits is below 2^budget in magnitude. Beyond its
+// leading s digits every digit is 0 or every one is p - 1; with R the product of the first
+// s - 1 primes and d digit s - 1, the value is then below (d + 1) R, or above -(p - d) R.
+bool Attempt::Fits(const u32* d, size_t stride) const {
+  const std::vector<u32>& primes = images_.primes();
+  const u32 top = d[(k_ - 1) * stride];
+  if (top != 0 && top != primes[k_ - 1] - 1) return false;
+  const bool negative = top != 0;
+  size_t s = k_;
+  auto carries = [&](size_t i) { return d[i * stride] != (negative ? primes[i] - 1 : 0); };
+  while (s > 0 && !carries(s - 1)) --s;
+  if (s == 0) return budget_ >= 0;  // 0 or -1
+  const u32 lead = d[(s - 1) * stride];
+  const u64 factor = negative ? u64(primes[s - 1]) - lead : u64(lead) + 1;
+  return prefixBits_[s - 1] + double(std::bit_width(factor)) <= budget_;
+}
+
+// Computes the digits of entry e of q w^-1 alone into probe_.
+bool Attempt::EntryFits(size_t e) {
   for (size_t i = 0; i < k_; ++i) {
-    d[i] = u32(mods_[i].Reduce(u64(images_.image(i)[e]) * qres_[i]));
+    probe_[i] = factors_[i].Mul(images_.image(i)[e], images_.primes()[i]);
   }
-  crt_.ToDigits(nullptr, d, 1, 1);
-  return prefixBits_[Significant(d, images_.primes())] <= budget_;
+  crt_.ToDigits(nullptr, probe_.data(), 1, 1);
+  return Fits(probe_.data(), 1);
 }
 
-// q *= the denominator that entry e of q w^-1 shows, when it shows one and q stays below a
-// quarter of Q.
-Status Attempt::Widen(Poller* frame, size_t e, bool& widened) {
+// The digits of every entry of q w^-1 into digits_. False when the poller said stop.
+bool Attempt::FillDigits(Poller* frame) {
+  for (size_t i = 0; i < k_; ++i) {
+    MulAll(digits_.data() + i * count_, images_.image(i), count_, factors_[i], images_.primes()[i]);
+  }
+  return crt_.ToDigits(frame, digits_.data(), count_, count_);
+}
+
+// q *= the denominator that the value with these digits shows, when it shows one and q stays
+// below a quarter of Q.
+Status Attempt::Widen(Poller* frame, const u32* digits, size_t stride, bool& widened) {
   widened = false;
-  TBigInt y, modulus, den;
-  crt_.Rebuild(digits_.data() + e * k_, 1, y);
-  crt_.Product(modulus);
-  Status s = IsNegative(y) ? BigAdd(y, y, modulus) : kOk;
+  std::vector<u64> y, modulus;
+  crt_.RebuildBinary(digits, stride, y);
+  crt_.ProductBinary(modulus);
+  TBigInt den, wider;
   bool found = false;
-  if (s == kOk) s = FractionDenominator(frame, y, modulus, kSlackBits, den, found);
+  Status s = FractionDenominator(frame, y, modulus, kSlackBits, den, found);
   if (s != kOk || !found || BigIsUnit(den)) return s;
-  if (s = BigMul(frame, q_, q_, den); s != kOk) return s;
-  if (Log2Magnitude(q_) + 2 >= prefixBits_.back()) return kOk;
-  for (size_t i = 0; i < k_; ++i) qres_[i] = Residue(q_, images_.primes()[i]);
+  if (s = BigMul(frame, wider, q_, den); s != kOk) return s;
+  if (Log2Magnitude(wider) + 2 >= prefixBits_.back()) return kOk;
+  q_ = std::move(wider);
+  SetFactors();
   widened = true;
   return kOk;
 }
 
 Status Attempt::Run(Poller* frame, IntRows& x, TBigInt& scale, bool& done) {
   done = false;
-  const size_t count = images_.count();
-  if (budget_ < 0 || count == 0) return kOk;
-  // Round the entries until all of them in a row fit with the same q; every change of q at
-  // least doubles it, and q stays below Q, so the round ends.
-  size_t clean = 0;
-  for (size_t e = 0; clean < count; e = (e + 1) % count) {
-    if (Small(e)) {
-      ++clean;
-      continue;
-    }
-    bool widened = false;
-    if (Status s = Widen(frame, e, widened); s != kOk || !widened) return s;
-    if (!Small(e)) return kOk;
-    clean = 1;
-    if (PollStop(frame, int64_t(count) * int64_t(k_))) return kStopped;
+  if (budget_ < 0 || count_ == 0) return kOk;
+  // A single entry first: for matrices whose inverse is as long as the bound allows, this is
+  // where the attempt ends.
+  bool widened = false;
+  while (!EntryFits(0)) {
+    if (Status s = Widen(frame, probe_.data(), 1, widened); s != kOk || !widened) return s;
   }
-  if (PollStop(frame, int64_t(count) * int64_t(k_ * k_))) return kStopped;
+  // Every change of q at least doubles it, and q stays below Q, so the passes end.
+  for (;;) {
+    if (!FillDigits(frame)) return kStopped;
+    size_t e = 0;
+    while (e < count_ && Fits(digits_.data() + e, count_)) ++e;
+    if (e == count_) break;
+    if (Status s = Widen(frame, digits_.data() + e, count_, widened); s != kOk || !widened) {
+      return s;
+    }
+  }
   IntRows r;
   r.cols = images_.order();
-  r.cells.resize(count);
-  for (size_t e = 0; e < count; ++e) crt_.Rebuild(digits_.data() + e * k_, 1, r.cells[e]);
+  r.cells.resize(count_);
+  for (size_t e = 0; e < count_; ++e) crt_.Rebuild(digits_.data() + e, count_, r.cells[e]);
+  if (PollStop(frame, int64_t(count_) * int64_t(k_ * k_))) return kStopped;
   x = std::move(r);
-  scale = std::move(q_);
+  scale = q_;
   done = true;
   return kOk;
 }
@@ -133,6 +158,8 @@ Status ModularInverse(Poller* frame, IntRows& w, int32_t n, IntRows& x, TBigInt&
                       bool& singular) {
   InverseImages images(w, n);
   singular = false;
+  TBigInt q;
+  BigFromInt(q, 1);
   // Attempts come each time the primes grow by a quarter, so their cost stays a fraction of the
   // eliminations' when the inverse is as long as the bound allows (as for random matrices).
   size_t next = 2;
@@ -141,7 +168,7 @@ Status ModularInverse(Poller* frame, IntRows& w, int32_t n, IntRows& x, TBigInt&
     if (images.primes().size() < next || images.Complete()) continue;
     next = std::max(next + 1, next * 5 / 4);
     bool done = false;
-    if (Status s = Attempt(images).Run(frame, x, scale, done); s != kOk || done) return s;
+    if (Status s = Attempt(images, q).Run(frame, x, scale, done); s != kOk || done) return s;
   }
   return RebuildAdjugate(frame, images, x, scale);
 }

@@ -1,8 +1,18 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "core/matrix/exact_internal.h"
+
+// The loops over residues are built twice on x86-64, for AVX2 (eight lanes of 32 bits, and
+// unsigned minima and products the plain instruction set lacks) and plain; the loader picks the
+// one the processor runs.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TABULO_RESIDUE_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define TABULO_RESIDUE_CLONES
+#endif
 
 // Arithmetic modulo word-sized primes and the Chinese remaindering back to big integers, shared
 // by the modular inverse and the modular power.
@@ -42,123 +52,82 @@ u32 Residue(const TBigInt& x, u32 p);
 // log2 of abs(x) to a few digits, or -1 for zero.
 double Log2Magnitude(const TBigInt& x);
 
+// x modulo p for x below 2p: x - p wraps around above x when x < p.
+inline u32 Reduced(u32 x, u32 p) {
+  return std::min(x, x - p);
+}
+
+// a * w modulo p for a fixed w < p and any a < 2^32, by Shoup's method: with w' = w 2^32 / p
+// precomputed the quotient takes one multiplication, and everything stays within 64 bits (and
+// within reach of the compiler's vector instructions). Lazy() leaves the result in [0, 2p).
+struct ShoupFactor {
+  ShoupFactor(u64 factor, u64 p) : w(u32(factor)), wp(u32((factor << 32) / p)) {}
+  // The true difference lies in [0, 2p), below 2^32, so it is computed modulo 2^32; with 32-bit
+  // operands only, the compiler can use vector instructions.
+  u32 Lazy(u32 a, u32 p) const {
+    const u32 q = u32((u64(a) * wp) >> 32);
+    return a * w - q * p;
+  }
+  u32 Mul(u32 a, u32 p) const { return Reduced(Lazy(a, p), p); }
+  u32 w, wp;
+};
+
+// The residues of a list of integers modulo one prime after another. The integers are read once
+// into base-10^8 limbs; when their lengths are alike the limbs are laid out in columns aligned at
+// the top, so that each prime takes one vectorised multiply-add per column.
+class EntryResidues {
+ public:
+  explicit EntryResidues(const std::vector<TBigInt>& x);
+  // out[e] = x[e] modulo p, in [0, p), for a prime p above 10^8.
+  void Read(u32 p, u32* out) const;
+
+ private:
+  size_t count_ = 0, depth_ = 0;  // depth: the most limbs of an entry
+  bool columns_ = false;
+  // Columns: limbs_[c * count_ + e] is limb depth_ - 1 - c of entry e (0 above its top).
+  // Otherwise entry e's limbs are limbs_[starts_[e] ... starts_[e + 1]), least significant first.
+  std::vector<u32> limbs_, starts_, negative_;
+};
+
+// out[e] = f * in[e] modulo p for count entries below p.
+void MulAll(u32* out, const u32* in, size_t count, const ShoupFactor& f, u32 p);
+
 // Rebuilds integers from their residues modulo the given primes (Garner), in the symmetric
-// range around zero. ToDigits comes first: it also prepares what Rebuild needs, there because
-// the work grows with the square of the number of primes and ToDigits asks the poller.
+// range around zero. ToDigits comes first: it also prepares what Rebuild and Product need, there
+// because the work grows with the square of the number of primes and ToDigits asks the poller.
 class Remainders {
  public:
   explicit Remainders(std::vector<u32> primes)
-      : primes_(std::move(primes)), coef_(primes_.size()), modulus_{1} {}
+      : primes_(std::move(primes)), coef_(primes_.size()), modulus_{1}, half_{0} {}
 
   // Turns residues[i * stride + e], the values e < count modulo prime i, into their mixed-radix
   // digits in place: value = d0 + p0 (d1 + p1 (d2 + ...)). The entries are independent, so the
-  // innermost loop runs across them.
-  // False when the poller said stop.
-  bool ToDigits(Poller* frame, u32* residues, size_t stride, size_t count) {
-    std::vector<u64>& t = scratch_;
-    t.resize(count);
-    for (size_t i = 0; i < primes_.size(); ++i) {
-      if (i == mods_.size()) Prepare(i);
-      const Modulus& mod = mods_[i];
-      std::fill(t.begin(), t.end(), 0);
-      for (size_t j = i; j-- > 0;) {
-        const u32* digits = residues + j * stride;
-        const u64 pj = primes_[j];
-        for (size_t e = 0; e < count; ++e) t[e] = mod.Reduce(t[e] * pj + digits[e]);
-      }
-      u32* r = residues + i * stride;
-      for (size_t e = 0; e < count; ++e) {
-        r[e] = u32(mod.Reduce(mod.Reduce(r[e] + mod.p() - t[e]) * coef_[i]));
-      }
-      if (PollStop(frame, int64_t(i + 1) * int64_t(count))) return false;
-    }
-    return true;
-  }
+  // innermost loop runs across them. False when the poller said stop.
+  bool ToDigits(Poller* frame, u32* residues, size_t stride, size_t count);
 
   // The primes, in the order of the digits.
   const std::vector<u32>& primes() const { return primes_; }
 
-  // out = the product of the primes (complete once ToDigits has run).
-  void Product(TBigInt& out) const { ToBig(modulus_, false, out); }
+  // out = the product of the primes.
+  void Product(TBigInt& out) const { ToCells(modulus_, false, out); }
 
   // out = the value whose mixed-radix digits are digits[i * stride], in the symmetric range.
-  void Rebuild(const u32* digits, size_t stride, TBigInt& out) const {
-    std::vector<u32> limbs{0};
-    for (size_t i = primes_.size(); i-- > 0;) MulAdd(limbs, primes_[i], digits[i * stride]);
-    bool negative = Compare2x(limbs) > 0;
-    if (negative) limbs = Difference(modulus_, limbs);
-    ToBig(limbs, negative, out);
-  }
+  void Rebuild(const u32* digits, size_t stride, TBigInt& out);
+
+  // The same value in [0, Q) and Q itself, base-2^64 limbs, least significant first.
+  void RebuildBinary(const u32* digits, size_t stride, std::vector<u64>& out) const;
+  void ProductBinary(std::vector<u64>& out) const;
 
  private:
-  // The reduction, the Garner coefficient and the modulus' factor of prime i.
-  void Prepare(size_t i) {
-    mods_.emplace_back(primes_[i]);
-    u64 prefix = 1;
-    for (size_t j = 0; j < i; ++j) prefix = prefix * primes_[j] % primes_[i];
-    coef_[i] = u32(InvMod(prefix, primes_[i]));
-    MulAdd(modulus_, primes_[i], 0);
-  }
-
-  // x = x * f + a on base-2^32 limbs.
-  static void MulAdd(std::vector<u32>& x, u64 f, u64 a) {
-    u64 carry = a;
-    for (u32& limb : x) {
-      u64 t = limb * f + carry;
-      limb = u32(t);
-      carry = t >> 32;
-    }
-    if (carry) x.push_back(u32(carry));
-  }
-
-  // The sign of 2x - modulus.
-  int Compare2x(const std::vector<u32>& x) const {
-    std::vector<u32> twice = x;
-    MulAdd(twice, 2, 0);
-    if (twice.size() != modulus_.size()) return twice.size() < modulus_.size() ? -1 : 1;
-    for (size_t i = twice.size(); i-- > 0;) {
-      if (twice[i] != modulus_[i]) return twice[i] < modulus_[i] ? -1 : 1;
-    }
-    return 0;
-  }
-
-  // a - b for a >= b.
-  static std::vector<u32> Difference(const std::vector<u32>& a, const std::vector<u32>& b) {
-    std::vector<u32> r(a.size());
-    int64_t borrow = 0;
-    for (size_t i = 0; i < a.size(); ++i) {
-      int64_t t = int64_t(a[i]) - (i < b.size() ? b[i] : 0) - borrow;
-      borrow = t < 0;
-      r[i] = u32(t + (borrow ? (int64_t(1) << 32) : 0));
-    }
-    return r;
-  }
-
-  // Base 2^32 to base 10000, two cells per division by 10^8.
-  static void ToBig(std::vector<u32> limbs, bool negative, TBigInt& out) {
-    std::vector<int16_t> cells;
-    while (!limbs.empty()) {
-      u64 rem = 0;
-      for (size_t i = limbs.size(); i-- > 0;) {
-        u64 cur = (rem << 32) | limbs[i];
-        limbs[i] = u32(cur / 100000000);
-        rem = cur % 100000000;
-      }
-      cells.push_back(int16_t(rem % 10000));
-      cells.push_back(int16_t(rem / 10000));
-      while (!limbs.empty() && limbs.back() == 0) limbs.pop_back();
-    }
-    if (cells.empty()) cells.push_back(0);
-    out.Resize(int32_t(cells.size()));
-    std::copy(cells.begin(), cells.end(), out.digits());
-    out.Trim();
-    out.set_negative(negative && !BigIsZero(out));
-  }
+  void Prepare(size_t i);
+  // Base-10^8 limbs, least significant first, to cells of out.
+  static void ToCells(const std::vector<u32>& limbs, bool negative, TBigInt& out);
 
   std::vector<u32> primes_, coef_;
-  std::vector<Modulus> mods_;
-  std::vector<u32> modulus_;  // the product of the primes, base 2^32
-  std::vector<u64> scratch_;
+  // The product of the prepared primes and its half (rounded down), base-10^8 limbs.
+  std::vector<u32> modulus_, half_;
+  size_t prepared_ = 0;
+  std::vector<u32> scratch_, limbs_;
 };
 
 }  // namespace tabulo::exact_detail
