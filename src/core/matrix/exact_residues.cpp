@@ -163,7 +163,8 @@ void EntryResidues::Read(u32 p, u32* out) const {
   const ShoupFactor base(kLimb, p);
   if (columns_) {
     std::fill(out, out + count_, 0);
-    for (size_t c = 0; c < depth_; ++c) HornerStep(out, limbs_.data() + c * count_, count_, base, p);
+    for (size_t c = 0; c < depth_; ++c)
+      HornerStep(out, limbs_.data() + c * count_, count_, base, p);
   } else {
     for (size_t e = 0; e < count_; ++e) {
       u32 r = 0;
