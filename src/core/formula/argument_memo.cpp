@@ -7,8 +7,8 @@ namespace {
 
 // Fewer calls than this are computed faster than remembered.
 constexpr size_t kMinCalls = size_t(1) << 14;
-// 8 MB at most: arguments repeat mostly from earlier rows, and a full table still serves the
-// repeats of what it holds.
+// 8 MB at most: arguments repeat mostly from earlier rows, and full buckets still serve the
+// repeats of what they hold.
 constexpr size_t kMaxBuckets = size_t(1) << 17;
 // How many entries ahead a bucket is asked for.
 constexpr int kAhead = 16;
@@ -54,11 +54,10 @@ ArgumentMemo::ArgumentMemo(size_t calls) {
     return;
   }
   size_t count = 1;
-  while (3 * count < 2 * calls && count < kMaxBuckets) count *= 2;
+  while (2 * count < calls && count < kMaxBuckets) count *= 2;
   block_ = ZeroedBlock(count * sizeof(Bucket));
   buckets_ = static_cast<Bucket*>(block_.data());
   mask_ = count - 1;
-  room_ = count * 3 / 4 * 3;
 }
 
 void ArgumentMemo::Decide() {
@@ -82,16 +81,9 @@ int ArgumentMemo::Apply(RealKernel kernel, FmlaFunction f, RealArg left, RealArg
   for (int k = 0; k < n; ++k) {
     if (k + kAhead < n) __builtin_prefetch(&buckets_[at[k + kAhead]], 1);
     const Bits b = bits[k];
-    size_t i = at[k];
+    Bucket& u = buckets_[at[k]];
     int j = 0;
-    for (;;) {
-      Bucket& u = buckets_[i];
-      while (j < int(u.used) && (u.argLow[j] != b.low || u.argHigh[j] != b.high)) ++j;
-      if (j < int(u.used) || u.used < 3) break;
-      i = (i + 1) & mask_;
-      j = 0;
-    }
-    Bucket& u = buckets_[i];
+    while (j < int(u.used) && (u.argLow[j] != b.low || u.argHigh[j] != b.high)) ++j;
     if (j < int(u.used)) {
       out[k] = RealOf(u.valueLow[j], u.valueHigh[j]);
       ++hits_;
@@ -99,14 +91,13 @@ int ArgumentMemo::Apply(RealKernel kernel, FmlaFunction f, RealArg left, RealArg
     }
     Real arg = x[k];
     if (kernel(f, left, {&arg, 0}, &out[k], 1) == 0) return k;
-    if (filled_ < room_) {
+    if (j < 3) {
       Bits v = BitsOf(out[k]);
       u.argLow[j] = b.low;
       u.argHigh[j] = b.high;
       u.valueLow[j] = v.low;
       u.valueHigh[j] = v.high;
       u.used = uint32_t(j + 1);
-      ++filled_;
     }
   }
   lookups_ += size_t(n);

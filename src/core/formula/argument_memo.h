@@ -12,6 +12,11 @@ namespace tabulo {
 // i + j, i / j), and a kernel is a pure function of its arguments, so a remembered result is
 // the one the kernel would compute again. A memo that finds too few repeats early in the fill
 // lets the kernel compute everything from then on.
+//
+// An argument has one bucket of three slots, kept by the first three arguments that come to
+// it: the arguments of the first rows, which later rows repeat most (a function of i / j
+// repeats row r in rows 2r, 3r, ...). A lookup therefore costs one memory access, which is
+// asked for ahead of time.
 class ArgumentMemo {
  public:
   static constexpr int kMaxRun = 128;
@@ -39,8 +44,6 @@ class ArgumentMemo {
   ZeroedBlock block_;  // the buckets; all zero is empty
   Bucket* buckets_ = nullptr;
   size_t mask_ = 0;
-  size_t filled_ = 0;
-  size_t room_ = 0;  // results that may be kept, so that every probe meets a free slot
   size_t lookups_ = 0;
   size_t hits_ = 0;
   bool decided_ = false;

@@ -103,8 +103,8 @@ TEST(ArgumentMemo, GivesUpWithoutRepeats) {
   EXPECT_EQ(calls, 200000);
 }
 
-// A full memo keeps serving what it holds and computes the rest: here it holds the first
-// of 600000 new arguments, which then come again.
+// A full memo keeps serving what it holds and computes the rest: here it holds nearly all of
+// the first 100000 of 600000 new arguments, which then come again.
 TEST(ArgumentMemo, KeepsWorkingWhenFull) {
   std::vector<Real> args;
   for (int k = 0; k < 20000; ++k) args.push_back(Real(k % 100) + 0.5L);
@@ -114,7 +114,8 @@ TEST(ArgumentMemo, KeepsWorkingWhenFull) {
   std::vector<Real> out;
   calls = 0;
   ASSERT_EQ(RunAll(memo, args, out), int(args.size()));
-  EXPECT_EQ(calls, 600100);
+  EXPECT_GE(calls, 600100);
+  EXPECT_LT(calls, 610000);
   for (size_t k = 0; k < args.size(); ++k) ASSERT_EQ(out[k], args[k] / 2) << k;
 }
 
