@@ -17,14 +17,13 @@ inline Real Get(const Pair& p) {
   return Real(p.hi) + Real(p.lo);
 }
 
-// Stores x as its leading 53 bits and the rest, split in registers (Veltkamp's product by
-// 2^11 + 1) so that no store is read back. Both parts are doubles exactly unless x lies outside
-// the double range, and then storing them raises the overflow, underflow or invalid flag.
+// Stores x as its value rounded to a double and the rest, which is a double exactly unless x lies
+// outside the double range; then storing the parts raises the overflow, underflow or invalid
+// flag. The rounded part is read back from the store: one x87 operation, where splitting in
+// registers takes four, and the x87 arithmetic is what the inversion's time goes to.
 inline void Put(Pair& p, Real x) {
-  const Real c = x * 2049;
-  const Real high = c - (c - x);
-  p.hi = double(high);
-  p.lo = double(x - high);
+  p.hi = double(x);
+  p.lo = double(x - Real(p.hi));
 }
 
 // x - f[0] * q[0] - f[1] * q[1] - ... for `count` terms, every product and difference rounded;
