@@ -37,6 +37,7 @@ using pairs::Put;
 // that the panel's own steps, taken one by one, stay a small part of the work. Masks of the steps
 // a row takes are 64 bits wide.
 constexpr int32_t kPanel = 32;
+static_assert(kPanel <= 64, "step masks are 64 bits wide");
 
 // Put for the input, checked by reading back.
 inline bool PutChecked(Pair& p, Real x) {
@@ -56,6 +57,7 @@ struct PairInversion {
   std::vector<Pair> pivotColumns;  // kPanel x kPanel: (u, s) = pivot row s in column k0 + u
   std::vector<Pair> packed;        // the pivot rows, packed (PackedPivots)
   std::vector<Pair> factors;       // per row, kPanel slots: its non-zero factors
+  std::vector<Real> factorValues;  // the same as extended values
   std::vector<uint8_t> steps;      // per row, kPanel slots: the steps of those factors
   std::vector<int32_t> counts;     // per row: how many
   std::vector<uint64_t> masks;     // per row: the steps it takes, as bits
@@ -154,23 +156,27 @@ bool PanelSteps(PairInversion& v, TCplx& det) {
 // Row i's non-zero factors of the steps [from, to).
 pairs::PanelFactors Collect(PairInversion& v, int32_t i, int32_t from, int32_t to) {
   Pair* f = &v.factors[size_t(i) * kPanel];
+  Real* r = &v.factorValues[size_t(i) * kPanel];
   uint8_t* t = &v.steps[size_t(i) * kPanel];
   const Pair* wi = v.wRow(i) + v.k0;
   int32_t count = 0;
   uint64_t mask = 0;
   for (int32_t s = from; s < to; ++s) {
-    if (Get(wi[s]) == 0) continue;
+    const Real x = Get(wi[s]);
+    if (x == 0) continue;
     f[count] = wi[s];
+    r[count] = x;
     t[count++] = uint8_t(s);
     mask |= uint64_t(1) << s;
   }
   v.counts[size_t(i)] = count;
   v.masks[size_t(i)] = mask;
-  return {f, t, count};
+  return {f, r, t, count};
 }
 
 pairs::PanelFactors FactorsOf(const PairInversion& v, int32_t i) {
-  return {&v.factors[size_t(i) * kPanel], &v.steps[size_t(i) * kPanel], v.counts[size_t(i)]};
+  const size_t at = size_t(i) * kPanel;
+  return {&v.factors[at], &v.factorValues[at], &v.steps[at], v.counts[size_t(i)]};
 }
 
 void Pack(PairInversion& v, int32_t t, int32_t i) {
@@ -255,6 +261,7 @@ Status InvertPairedMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, bool&
     v.pivotColumns.resize(size_t(kPanel) * kPanel);
     v.packed.resize(size_t(n + 2) * kPanel);
     v.factors.resize(size_t(n) * kPanel);
+    v.factorValues.resize(size_t(n) * kPanel);
     v.steps.resize(size_t(n) * kPanel);
     v.counts.resize(size_t(n));
     v.masks.resize(size_t(n));

@@ -44,9 +44,12 @@ struct PackedPivots {
 };
 
 // The steps a row takes from a panel: the factors f[u] (the row's entry in the pivot column, as
-// the step finds it) of the steps t[u], in increasing order of t.
+// the step finds it) of the steps t[u], in increasing order of t; r[u] = Get(f[u]). A block of
+// two rows reads one row's factors as 80-bit values and the other's as pairs: an 80-bit load is
+// slow, but it leaves the x87 arithmetic free, and one per step shortens the loop.
 struct PanelFactors {
   const Pair* f;
+  const Real* r;
   const uint8_t* t;
   int32_t count;
 };

@@ -74,7 +74,7 @@ void SubtractPanel2(Pair* x, Pair* y, const PanelFactors& fx, const PanelFactors
     Real s00 = Get(x[j]), s01 = Get(x[j + 1]), s10 = Get(y[j]), s11 = Get(y[j + 1]);
     for (int32_t u = first; u < count; ++u) {
       const Pair* p = column + 2 * fx.t[u];
-      const Real a = Get(fx.f[u]), c = Get(fy.f[u]);
+      const Real a = fx.r[u], c = Get(fy.f[u]);
       Real e = Get(p[0]);
       s00 -= a * e;
       s10 -= c * e;
