@@ -53,8 +53,9 @@ struct PairInversion {
   std::vector<int32_t> column;  // column[c]: the companion column stored at position c
   // The current panel, of b steps from column k0.
   int32_t k0 = 0, b = 0;
-  std::vector<Real> inv;           // per step: the capped reciprocal of its pivot
-  std::vector<Pair> pivotColumns;  // kPanel x kPanel: (u, s) = pivot row s in column k0 + u
+  std::vector<Real> inv;  // per step: the capped reciprocal of its pivot
+  // kPanel x kPanel: (u, s) = pivot row s in column k0 + u, unrounded; read with the rows' pairs.
+  std::vector<Real> pivotColumns;
   std::vector<Pair> packed;        // the pivot rows, packed (PackedPivots)
   std::vector<Pair> factors;       // per row, kPanel slots: its non-zero factors
   std::vector<Real> factorValues;  // the same as extended values
@@ -65,7 +66,7 @@ struct PairInversion {
 
   Pair* wRow(int32_t i) { return &w[size_t(i) * size_t(n)]; }
   Pair* pRow(int32_t i) { return &p[size_t(i) * size_t(n)]; }
-  Pair* pivotColumn(int32_t u) { return &pivotColumns[size_t(u) * kPanel]; }
+  Real* pivotColumn(int32_t u) { return &pivotColumns[size_t(u) * kPanel]; }
 };
 
 // A panel's subtractions go to two runs of each row: the live companion prefix (run 0) and the
@@ -101,7 +102,7 @@ void SwapRows(PairInversion& v, int32_t r, int32_t k, int32_t live) {
 // [0, t), the factors of which lie left of column k in the row.
 void ReduceRows(PairInversion& v, int32_t t, int32_t from, int32_t to) {
   const int32_t k = v.k0 + t;
-  const Pair* q = v.pivotColumn(t);
+  const Real* q = v.pivotColumn(t);
   int32_t i = from;
   for (; i + 2 <= to; i += 2) {
     Pair* x = v.wRow(i);
@@ -125,11 +126,11 @@ bool PanelSteps(PairInversion& v, TCplx& det) {
     const int32_t k = k0 + t;
     ReduceRows(v, t, 0, k0);
     ReduceRows(v, t, k, n);
-    const Pair* q = v.pivotColumn(t);
+    const Real* q = v.pivotColumn(t);
     for (int32_t s = 0; s < t; ++s) {
       // Pivot row s as step s left it, less its steps (s, t).
       Pair* ws = v.wRow(k0 + s);
-      Put(ws[k], pairs::Reduce(Get(q[s]), ws + k0 + s + 1, q + s + 1, t - s - 1));
+      Put(ws[k], pairs::Reduce(q[s], ws + k0 + s + 1, q + s + 1, t - s - 1));
     }
     int32_t r = k;
     while (r < n && !(CplxTaxi({Get(v.wRow(r)[k]), 0}) > ZeroTol)) ++r;
@@ -146,8 +147,8 @@ bool PanelSteps(PairInversion& v, TCplx& det) {
     v.inv[size_t(t)] = inv;
     // The pivot row's entries in the later columns of the panel, as the step leaves them.
     for (int32_t u = t + 1; u < b; ++u) {
-      Pair* qu = v.pivotColumn(u);
-      Put(qu[t], pairs::Reduce(Get(wk[k0 + u]), wk + k0, qu, t) * inv);
+      Real* qu = v.pivotColumn(u);
+      qu[t] = pairs::Reduce(Get(wk[k0 + u]), wk + k0, qu, t) * inv;
     }
   }
   return true;

@@ -28,8 +28,8 @@ inline void Put(Pair& p, Real x) {
 
 // x - f[0] * q[0] - f[1] * q[1] - ... for `count` terms, every product and difference rounded;
 // Reduce2 gives the same for a second row y with its factors g, each q read once for both.
-Real Reduce(Real x, const Pair* f, const Pair* q, int32_t count);
-void Reduce2(Real& x, Real& y, const Pair* f, const Pair* g, const Pair* q, int32_t count);
+Real Reduce(Real x, const Pair* f, const Real* q, int32_t count);
+void Reduce2(Real& x, Real& y, const Pair* f, const Pair* g, const Real* q, int32_t count);
 
 // The pivot rows of a panel of b Gauss-Jordan steps, packed for SubtractPanel: the values of
 // columns 2q and 2q + 1 of every step t lie together, entry (t, j) at

@@ -10,15 +10,15 @@
 
 namespace tabulo::pairs {
 
-Real Reduce(Real x, const Pair* f, const Pair* q, int32_t count) {
-  for (int32_t s = 0; s < count; ++s) x -= Get(f[s]) * Get(q[s]);
+Real Reduce(Real x, const Pair* f, const Real* q, int32_t count) {
+  for (int32_t s = 0; s < count; ++s) x -= Get(f[s]) * q[s];
   return x;
 }
 
-void Reduce2(Real& x, Real& y, const Pair* f, const Pair* g, const Pair* q, int32_t count) {
+void Reduce2(Real& x, Real& y, const Pair* f, const Pair* g, const Real* q, int32_t count) {
   Real a = x, c = y;
   for (int32_t s = 0; s < count; ++s) {
-    const Real e = Get(q[s]);
+    const Real e = q[s];
     a -= Get(f[s]) * e;
     c -= Get(g[s]) * e;
   }
@@ -46,7 +46,7 @@ void SubtractPanel(Pair* x, const PanelFactors& fx, PackedPivots pivots, int32_t
     Real s0 = Get(x[j]), s1 = Get(x[j + 1]);
     for (int32_t u = first; u < fx.count; ++u) {
       const Pair* p = column + 2 * fx.t[u];
-      const Real a = Get(fx.f[u]);
+      const Real a = fx.r[u];
       s0 -= a * Get(p[0]);
       s1 -= a * Get(p[1]);
     }
@@ -57,7 +57,7 @@ void SubtractPanel(Pair* x, const PanelFactors& fx, PackedPivots pivots, int32_t
     const Pair* column = pivots.values + (j / 2) * stride;
     Real s = Get(x[j]);
     for (int32_t u = FirstStep(fx, pivots, j, first); u < fx.count; ++u) {
-      s -= Get(fx.f[u]) * Get(column[2 * fx.t[u]]);
+      s -= fx.r[u] * Get(column[2 * fx.t[u]]);
     }
     Put(x[j], s);
   }
