@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/formula/formula_fill.h"
 #include "core/formula/real_plan.h"
 #include "core/numbers/random.h"
+#include "support/seed.h"
 
 namespace tabulo {
 namespace {
@@ -51,9 +53,13 @@ bool TakesRealPlan(FormulaEngine& e, int rows, int cols, const char* text) {
   return real;
 }
 
+// Both parses start from the same I and J: their trials decide what the parse folds.
 void ExpectSameFill(FormulaEngine& e, int rows, int cols, const char* text) {
+  const TCplx i = e.Variable('I'), j = e.Variable('J');
   SeedRandom(77);
   Reference ref = EvaluateEachEntry(e, rows, cols, text);
+  e.Variable('I') = i;
+  e.Variable('J') = j;
   SeedRandom(77);
   FormulaFill fill;
   ASSERT_EQ(FillFormula(e, std::to_string(rows), std::to_string(cols), text, nullptr, fill), kOk)
@@ -165,6 +171,47 @@ TEST(RealFill, LeavesTheRestToTheEngine) {
     EXPECT_FALSE(TakesRealPlan(e, 5, 6, text)) << text;
     ExpectSameFill(e, 5, 6, text);
   }
+}
+
+// A random formula over the letters, small and large numbers, the operators and the
+// functions with kernels, nested up to `depth`.
+std::string RandomFormula(std::mt19937& gen, int depth) {
+  static const char* const kLeaves[] = {"i", "j", "x", "2", "0.5", "(-3)", "10^20", "pi", "0"};
+  static const char* const kOperators[] = {"+", "-", "*", "/", "^"};
+  static const char* const kFunctions[] = {
+      "sin",    "cos",    "tan",    "exp",    "ln",      "sqrt",    "abs",     "sgn",
+      "frac",   "int",    "floor",  "ceil",   "fact",    "gamma",   "log",     "sec",
+      "csc",    "cot",    "sinh",   "cosh",   "tanh",    "sech",    "coth",    "csch",
+      "arcsin", "arccos", "arctan", "arccot", "argsinh", "argcosh", "argtanh", "argcoth"};
+  static const char* const kPairs[] = {"max", "min", "pow", "root", "mod", "gcd", "abs", "arg"};
+  auto pick = [&](auto& list) { return std::string(list[gen() % std::size(list)]); };
+  if (depth == 0 || gen() % 4 == 0) return pick(kLeaves);
+  switch (gen() % 3) {
+    case 0:
+      return "(" + RandomFormula(gen, depth - 1) + pick(kOperators) +
+             RandomFormula(gen, depth - 1) + ")";
+    case 1:
+      return pick(kFunctions) + "(" + RandomFormula(gen, depth - 1) + ")";
+    default:
+      return pick(kPairs) + "(" + RandomFormula(gen, depth - 1) + "," +
+             RandomFormula(gen, depth - 1) + ")";
+  }
+}
+
+TEST(RealFill, MatchesTheEngineOnRandomFormulas) {
+  std::mt19937 gen(test::TestSeed());
+  FormulaEngine e;
+  e.Variable('X') = {1.5L, 0};
+  int taken = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::string text = RandomFormula(gen, 4);
+    if (e.ParseFormula(text) != kOk) continue;
+    e.FreeFormulaTree(e.Root());
+    taken += TakesRealPlan(e, 6, 7, text.c_str());
+    ExpectSameFill(e, 6, 7, text.c_str());
+    if (round % 20 == 0) ExpectSameFill(e, 130, 130, text.c_str());  // with memos
+  }
+  EXPECT_GT(taken, 100);
 }
 
 // Fills large enough for the memos of costly functions: where arguments repeat, where a

@@ -24,6 +24,7 @@ TEST(FillStop, LongLoopsAndLargeFillsStopAtTheFirstStop) {
       {"1", "1", "sum(k,k,1,2000000000)*iter(2000000000,x+1)"},
       {"1000", "1000", "sum(k*i,k,1,j)"},
       {"1000", "1000", "gamma(i/j)+binom(i,j)"},
+      {"1000", "1000", "sin(i*pi/(i+j))+sqrt(j)"},  // on plain reals, a run at a time
   };
   for (const auto& c : cases) {
     FormulaEngine engine;
