@@ -8,17 +8,6 @@ namespace tabulo::exact_detail {
 
 namespace {
 
-// log2 of the sum of 2^l over the values l >= 0 of the list (zeros are -1), or -1 when all are.
-double Log2Sum(const double* l, int32_t n) {
-  const double top = *std::max_element(l, l + n);
-  if (top < 0) return -1;
-  double sum = 0;
-  for (int32_t j = 0; j < n; ++j) {
-    if (l[j] >= 0) sum += std::exp2(l[j] - top);
-  }
-  return top + std::log2(sum);
-}
-
 // Bits of Hadamard's bound on every minor of the n x n matrix whose entries have the log2
 // magnitudes `logs` (-1 for zero): the sum of the rows' log2 lengths, rows shorter than 1
 // counting as 1.
@@ -30,7 +19,7 @@ double MinorBoundBits(const std::vector<double>& logs, int32_t n) {
       const double l = logs[size_t(i) * n + j];
       squares[size_t(j)] = l < 0 ? -1 : 2 * l;
     }
-    bits += std::max(0.0, 0.5 * Log2Sum(squares.data(), n));
+    bits += std::max(0.0, 0.5 * Log2Sum(squares.data(), size_t(n)));
   }
   return bits + 1;  // slack for the rounding of the estimates above
 }
@@ -92,7 +81,8 @@ InverseImages::InverseImages(const IntRows& w, int32_t n)
     : n_(n), residues_(w.cells), work_(count()), swapped_(size_t(n)) {
   const std::vector<double> logs = Logs(w);
   need_ = MinorBoundBits(logs, n) + 2;
-  for (int32_t i = 0; i < n; ++i) rowBits_ = std::max(rowBits_, Log2Sum(&logs[size_t(i) * n], n));
+  for (int32_t i = 0; i < n; ++i)
+    rowBits_ = std::max(rowBits_, Log2Sum(&logs[size_t(i) * n], size_t(n)));
   for (const TBigInt& x : w.cells) cells_ += x.cells();
 }
 

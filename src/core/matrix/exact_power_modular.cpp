@@ -3,79 +3,55 @@
 #include <vector>
 
 #include "core/matrix/exact_internal.h"
+#include "core/matrix/exact_power_bound.h"
 #include "core/matrix/exact_residues.h"
 
 // Integer powers by Chinese remaindering: the power is taken by squaring modulo word-sized primes
-// until their product passes twice a bound on its entries, then rebuilt. The bound is a norm of
-// the matrix to the k-th power, the smaller of the Frobenius norm and the geometric mean of the
-// largest row and column sums, both above the spectral norm that bounds every entry of w^k.
+// until their product passes twice a bound on its entries (PowerBoundBits), then rebuilt.
 namespace tabulo::exact_detail {
 
 namespace {
 
-// log2 of the sum of 2^l over the values l >= 0 of the list (zeros are -1), or -1 when all are.
-double Log2Sum(const std::vector<double>& l) {
-  double top = *std::max_element(l.begin(), l.end());
-  if (top < 0) return -1;
-  double sum = 0;
-  for (double x : l) {
-    if (x >= 0) sum += std::exp2(x - top);
-  }
-  return top + std::log2(sum);
-}
-
-double NormBits(IntRows& w, int32_t n) {
-  std::vector<double> squares, line(static_cast<size_t>(n));
-  double rows = -1, cols = -1;
-  for (int32_t i = 0; i < n; ++i) {
-    for (int32_t j = 0; j < n; ++j) {
-      const double l = Log2Magnitude(w.at(i, j));
-      squares.push_back(l < 0 ? -1 : 2 * l);
-      line[size_t(j)] = l;
+// c = a * b modulo p for n x n residues. Each row of c gathers a[i][t] * b[t] in 64-bit sums of
+// products below 2^62; a sum that reaches 2^63 drops a multiple m of p from [2^62, 2^63), so it
+// stays below 2^63 and no wide arithmetic is needed until the one reduction per entry. The loops
+// run across a row, where the compiler can use vector instructions.
+TABULO_RESIDUE_CLONES void MulModP(const u32* __restrict a, const u32* __restrict b,
+                                   u32* __restrict c, u64* __restrict acc, size_t n,
+                                   const Modulus& mod) {
+  const u64 p = mod.p(), m = ((u64(1) << 62) / p + 1) * p;
+  for (size_t i = 0; i < n; ++i) {
+    for (size_t j = 0; j < n; ++j) acc[j] = 0;
+    for (size_t t = 0; t < n; ++t) {
+      const u64 f = a[i * n + t];
+      const u32* row = b + t * n;
+      for (size_t j = 0; j < n; ++j) {
+        const u64 x = acc[j] + f * row[j];
+        acc[j] = x - (m & (0 - (x >> 63)));
+      }
     }
-    rows = std::max(rows, Log2Sum(line));
-    for (int32_t j = 0; j < n; ++j) line[size_t(j)] = Log2Magnitude(w.at(j, i));
-    cols = std::max(cols, Log2Sum(line));
-  }
-  const double frobenius = 0.5 * Log2Sum(squares);
-  return std::max(0.0, std::min(frobenius, 0.5 * (rows + cols)));
-}
-
-// c = a * b modulo p for n x n residues, with b transposed into bt. Products of residues below
-// 2^31 are below 2^62, so each sum runs in 128 bits and is reduced once at the end.
-void MulModP(const std::vector<u32>& a, const std::vector<u32>& b, std::vector<u32>& bt,
-             std::vector<u32>& c, int32_t n, const Modulus& mod) {
-  const size_t m = size_t(n);
-  for (size_t t = 0; t < m; ++t) {
-    for (size_t j = 0; j < m; ++j) bt[j * m + t] = b[t * m + j];
-  }
-  const u64 wrap = mod.Reduce(mod.Reduce(u64(1) << 32) << 32);  // 2^64 modulo p
-  for (size_t i = 0; i < m; ++i) {
-    const u32* x = &a[i * m];
-    for (size_t j = 0; j < m; ++j) {
-      const u32* y = &bt[j * m];
-      unsigned __int128 acc = 0;
-      for (size_t t = 0; t < m; ++t) acc += u64(x[t]) * y[t];
-      const u64 high = mod.Reduce(u64(acc >> 64)), low = mod.Reduce(u64(acc));
-      c[i * m + j] = u32(mod.Reduce(high * wrap + low));
-    }
+    for (size_t j = 0; j < n; ++j) c[i * n + j] = u32(mod.Reduce(acc[j]));
   }
 }
 
-// w^k modulo p into out, by squaring.
+// w^k modulo p into out, by squaring; the first factor of the result is copied, not multiplied.
 void PowerModP(const std::vector<u32>& w, int32_t n, int64_t k, u32 p, u32* out) {
   const Modulus mod(p);
   const size_t count = size_t(n) * n;
-  std::vector<u32> base = w, result(count, 0), scratch(count), bt(count);
-  for (int32_t i = 0; i < n; ++i) result[size_t(i) * n + i] = 1;
+  std::vector<u32> base = w, result, scratch(count);
+  std::vector<u64> acc(static_cast<size_t>(n));
   while (k > 0) {
     if (k % 2 == 1) {
-      MulModP(result, base, bt, scratch, n, mod);
-      result.swap(scratch);
+      if (result.empty()) {
+        result = base;
+      } else {
+        MulModP(result.data(), base.data(), scratch.data(), acc.data(), size_t(n), mod);
+        result.swap(scratch);
+      }
     }
     k /= 2;
     if (k > 0) {
-      MulModP(base, base, bt, scratch, n, mod);
+      MulModP(base.data(), base.data(), scratch.data(), acc.data(), size_t(n), mod);
       base.swap(scratch);
     }
   }
@@ -90,16 +66,17 @@ constexpr size_t kMaxPowerPrimes = 4096;
 Status ModularPower(Poller* frame, IntRows& w, int32_t n, int64_t k, IntRows& out, bool& done) {
   done = false;
   const size_t count = size_t(n) * n;
-  const double need = double(k) * NormBits(w, n) * (1 + 1e-9) + 3;
+  const double need = PowerBoundBits(w, n, k) * (1 + 1e-9) + 3;
   const size_t primes = size_t(std::ceil(need / kBitsPerPrime));
   if (double(primes) * double(count) > double(1 << 26)) return kOk;
   // Rebuilding takes time quadratic in the number of primes between the poller's questions, so
   // long results are left to squaring, which asks the poller and stops at the cell limit.
   if (primes > kMaxPowerPrimes) return kOk;
   std::vector<u32> residues(primes * count), work(count), used;
+  const EntryResidues entries(w.cells);
   for (size_t i = 0; i < primes; ++i) {
     const u32 p = PrimeAt(i);
-    for (size_t e = 0; e < count; ++e) work[e] = Residue(w.cells[e], p);
+    entries.Read(p, work.data());
     PowerModP(work, n, k, p, residues.data() + i * count);
     used.push_back(p);
     if (PollStop(frame, int64_t(count) * n)) return kStopped;

@@ -66,6 +66,16 @@ u32 Residue(const TBigInt& x, u32 p) {
   return IsNegative(x) && r != 0 ? u32(p - r) : u32(r);
 }
 
+double Log2Sum(const double* l, size_t n) {
+  const double top = n == 0 ? -1 : *std::max_element(l, l + n);
+  if (top < 0) return -1;
+  double sum = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (l[i] >= 0) sum += std::exp2(l[i] - top);
+  }
+  return top + std::log2(sum);
+}
+
 double Log2Magnitude(const TBigInt& x) {
   if (BigIsZero(x)) return -1;
   double lead = 0;

@@ -52,6 +52,10 @@ u32 Residue(const TBigInt& x, u32 p);
 // log2 of abs(x) to a few digits, or -1 for zero.
 double Log2Magnitude(const TBigInt& x);
 
+// log2 of the sum of 2^l[i] over the values l[i] >= 0 of the n values (zeros are -1), or -1 when
+// all are.
+double Log2Sum(const double* l, size_t n);
+
 // x modulo p for x below 2p: x - p wraps around above x when x < p.
 inline u32 Reduced(u32 x, u32 p) {
   return std::min(x, x - p);

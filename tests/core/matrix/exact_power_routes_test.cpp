@@ -31,6 +31,31 @@ TEST(ExactPowerRoutes, LongPowersEqualRepeatedProducts) {
   }
 }
 
+// Matrices whose powers reach the norm bound or come close to it, where a bound taken too low
+// would let the remaindering wrap: scalar, rank-one, normal and Jordan blocks, at exponents on
+// both sides of the powers of two the bound is refined with.
+TEST(ExactPowerRoutes, PowersNearTheirBound) {
+  const TMatData cases[] = {
+      test::IntMat(3, 3, {9, 0, 0, 0, 9, 0, 0, 0, 9}),
+      test::IntMat(3, 3, {-9, -9, -9, -9, -9, -9, -9, -9, -9}),
+      test::IntMat(2, 2, {3, -4, 4, 3}),
+      test::IntMat(2, 2, {9, 1, 0, 9}, 2),
+      test::IntMat(3, 3, {-9, 9, 0, 0, -9, 9, 0, 0, -9}),
+      test::IntMat(2, 2, {99999999, 1, -1, 99999999}),
+  };
+  for (const TMatData& m : cases) {
+    TMatData expected;
+    ASSERT_EQ(ExactIdentity(expected, Big(1), m.rows), kOk);
+    for (int k = 1; k <= 41; ++k) {
+      ASSERT_EQ(ExactProduct(nullptr, expected, expected, m), kOk);
+      if (k > 3 && k != 7 && k != 8 && k != 9 && k != 16 && k != 17 && k < 40) continue;
+      TMatData power;
+      ASSERT_EQ(ExactPower(nullptr, power, m, Big(k), Big(1)), kOk);
+      EXPECT_EQ(Text(power), Text(expected)) << "M = " << Text(m) << ", k = " << k;
+    }
+  }
+}
+
 // Nilpotent, zero and permutation matrices, whose powers stay small or vanish.
 TEST(ExactPowerRoutes, PowersThatStaySmall) {
   const TMatData nilpotent = test::IntMat(3, 3, {0, 5, 7, 0, 0, 3, 0, 0, 0}, 2);
