@@ -41,9 +41,8 @@ static_assert(kPanel <= 64, "step masks are 64 bits wide");
 
 // Put for the input, checked by reading back.
 inline bool PutChecked(Pair& p, Real x) {
-  p.hi = double(x);
-  p.lo = double(x - Real(p.hi));
-  return Real(p.hi) + Real(p.lo) == x;
+  Put(p, x);
+  return Get(p) == x;
 }
 
 struct PairInversion {
@@ -284,9 +283,10 @@ Status InvertPairedMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, bool&
   for (v.k0 = 0; v.k0 < n && regular; v.k0 += v.b) {
     v.b = std::min(kPanel, n - v.k0);
     regular = PanelSteps(v, det);
-    if (!regular) break;
-    PivotRows(v);
-    Bulk(v);
+    if (regular) {
+      PivotRows(v);
+      Bulk(v);
+    }
   }
   exact = !std::fetestexcept(kLost);
   std::fesetexceptflag(&saved, FE_ALL_EXCEPT);
