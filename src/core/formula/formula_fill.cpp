@@ -39,22 +39,17 @@ bool Evaluate(FormulaEngine& engine, FmlaNode* root, Poller* poller, FormulaFill
 // the run's work. I and J end at the last entry evaluated, as the engine leaves them.
 bool EvaluateReal(FormulaEngine& engine, RealFillPlan& plan, Poller* poller, FormulaFill& out) {
   Progress at;
-  bool stopped = false;
-  for (int r = 1; r <= out.rows && !stopped; ++r) {
-    for (int first = 0; first < out.cols; first += RealFillPlan::kRun) {
+  bool stopped = false, failed = false;
+  for (int r = 1; r <= out.rows && !stopped && !failed; ++r) {
+    for (int first = 0; first < out.cols && !failed; first += RealFillPlan::kRun) {
       int n = std::min(RealFillPlan::kRun, out.cols - first);
-      if (PollStop(poller, kEntryWork * n)) {
-        stopped = true;
-        break;
-      }
+      stopped = PollStop(poller, kEntryWork * n);
+      if (stopped) break;
       int done = plan.Run(r, first, n);
       const TCplx* entries = plan.Entries(done);
       out.entries.insert(out.entries.end(), entries, entries + done);  // within the reserve
       at = {r, first + std::min(done + 1, n)};
-      if (done < n) {
-        r = out.rows;  // the first failure ends the fill
-        break;
-      }
+      failed = done < n;  // the first failure ends the fill
     }
   }
   if (at.row > 0) {

@@ -11,12 +11,12 @@ namespace {
 
 // Values a tree may keep pending at once in a run; bushier trees go through the engine.
 constexpr int kMaxSlots = 64;
-// At most 32 MB of values that depend on J alone; beyond, they are computed per entry.
-constexpr size_t kMaxColumnValues = size_t(1) << 21;
+// At most 4 MB of values that depend on J alone; beyond, they are computed per entry.
+constexpr size_t kMaxColumnValues = size_t(1) << 18;
 
 static_assert(RealFillPlan::kRun <= ArgumentMemo::kMaxRun);
 
-// Memos take up to 12 MB each.
+// Memos take up to 8 MB each.
 constexpr size_t kMaxMemos = 4;
 
 constexpr uint8_t kReadsI = 1;

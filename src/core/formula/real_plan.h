@@ -11,8 +11,9 @@ namespace tabulo {
 // A real-mode formula laid out for filling a matrix on plain reals, a run of entries of one
 // row at a time, with one kernel call per node and run. Nodes that do not depend on J are
 // computed once per row, and nodes that depend on J alone once per column, in the first row.
-// Every value is the one the engine computes for the entry, and so is every failure: no
-// kernel has effects, so computing a node more or less often than the engine changes nothing.
+// Costly functions of one argument remember their results during the fill. Every value is
+// the one the engine computes for the entry, and so is every failure: no kernel has effects,
+// so computing a node more or less often than the engine changes nothing.
 class RealFillPlan {
  public:
   // Entries per run.
@@ -25,7 +26,7 @@ class RealFillPlan {
   // bushy for the run buffers. May throw std::bad_alloc.
   bool Build(const FmlaNode* root, const FormulaEngine& engine, int rows, int cols);
 
-  // Evaluates the entries (row, first + 1) ... (row, first + n), n <= kRun, into Values().
+  // Evaluates the entries (row, first + 1) ... (row, first + n), n <= kRun, for Entries().
   // Rows come in order from 1, each run after run from its first column. Returns how many
   // entries succeed before the first that fails, n when none fails.
   int Run(int row, int first, int n);
@@ -34,8 +35,8 @@ class RealFillPlan {
 
  private:
   enum class Shape : uint8_t { kFixed, kColumn, kEntry };  // J not read; J alone; both
-  // Where a kernel reads an argument: a value of values_ (constants), the row number, the
-  // column numbers, or the result of a step.
+  // Where a kernel reads an argument: one of constants_, the row number, the column numbers,
+  // or the result of a step.
   struct Source {
     enum Kind : uint8_t { kConstant, kRow, kColumnNumber, kStep } kind = kConstant;
     int32_t index = 0;
