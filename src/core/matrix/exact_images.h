@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/matrix/exact_entry_residues.h"
 #include "core/matrix/exact_internal.h"
-#include "core/matrix/exact_residues.h"
 
 // The inverse of an integer matrix modulo a growing series of word-sized primes, the primes that
 // divide its determinant left out. The adjugate, which must wait for the bound on every minor,

@@ -4,7 +4,7 @@
 
 #include "core/matrix/exact_images.h"
 #include "core/matrix/exact_internal.h"
-#include "core/matrix/exact_residues.h"
+#include "core/matrix/exact_remainders.h"
 
 // Determinant and adjugate of an integer matrix by Chinese remaindering: the matrix is inverted
 // modulo word-sized primes until their product passes twice Hadamard's bound on every minor, then

@@ -7,14 +7,15 @@
 #include "core/matrix/exact_images.h"
 #include "core/matrix/exact_internal.h"
 #include "core/matrix/exact_rational.h"
-#include "core/matrix/exact_residues.h"
+#include "core/matrix/exact_remainders.h"
 
 // The inverse alone, with no determinant, needs only as many primes as its own entries take,
 // often far fewer than Hadamard's bound asks for (the Hilbert matrices' inverses are small
 // integers over a small denominator, their determinants tiny fractions). A candidate x / q comes
 // from the images by rational reconstruction and is then proved right without any product:
 // x = q w^-1 modulo the product Q of the primes makes every entry of w x - q I a multiple of Q,
-// and bounded by n max|w| max|x| + q; below Q it is zero, so w x = q I exactly.
+// and bounded by the largest row sum of |w| times max|x|, plus q; below Q it is zero, so
+// w x = q I exactly.
 namespace tabulo::exact_detail {
 
 namespace {

@@ -2,9 +2,10 @@
 #include <cmath>
 #include <vector>
 
+#include "core/matrix/exact_entry_residues.h"
 #include "core/matrix/exact_internal.h"
 #include "core/matrix/exact_power_bound.h"
-#include "core/matrix/exact_residues.h"
+#include "core/matrix/exact_remainders.h"
 
 // Integer powers by Chinese remaindering: the power is taken by squaring modulo word-sized primes
 // until their product passes twice a bound on its entries (PowerBoundBits), then rebuilt.

@@ -14,8 +14,7 @@
 #define TABULO_RESIDUE_CLONES
 #endif
 
-// Arithmetic modulo word-sized primes and the Chinese remaindering back to big integers, shared
-// by the modular inverse and the modular power.
+// Arithmetic modulo word-sized primes, shared by the modular inverse, solver and power.
 namespace tabulo::exact_detail {
 
 using u32 = uint32_t;
@@ -76,62 +75,7 @@ struct ShoupFactor {
   u32 w, wp;
 };
 
-// The residues of a list of integers modulo one prime after another. The integers are read once
-// into base-10^8 limbs; when their lengths are alike the limbs are laid out in columns aligned at
-// the top, so that each prime takes one vectorised multiply-add per column.
-class EntryResidues {
- public:
-  explicit EntryResidues(const std::vector<TBigInt>& x);
-  // out[e] = x[e] modulo p, in [0, p), for a prime p above 10^8.
-  void Read(u32 p, u32* out) const;
-
- private:
-  size_t count_ = 0, depth_ = 0;  // depth: the most limbs of an entry
-  bool columns_ = false;
-  // Columns: limbs_[c * count_ + e] is limb depth_ - 1 - c of entry e (0 above its top).
-  // Otherwise entry e's limbs are limbs_[starts_[e] ... starts_[e + 1]), least significant first.
-  std::vector<u32> limbs_, starts_, negative_;
-};
-
 // out[e] = f * in[e] modulo p for count entries below p.
 void MulAll(u32* out, const u32* in, size_t count, const ShoupFactor& f, u32 p);
-
-// Rebuilds integers from their residues modulo the given primes (Garner), in the symmetric
-// range around zero. ToDigits comes first: it also prepares what Rebuild and Product need, there
-// because the work grows with the square of the number of primes and ToDigits asks the poller.
-class Remainders {
- public:
-  explicit Remainders(std::vector<u32> primes)
-      : primes_(std::move(primes)), coef_(primes_.size()), modulus_{1}, half_{0} {}
-
-  // Turns residues[i * stride + e], the values e < count modulo prime i, into their mixed-radix
-  // digits in place: value = d0 + p0 (d1 + p1 (d2 + ...)). The entries are independent, so the
-  // innermost loop runs across them. False when the poller said stop.
-  bool ToDigits(Poller* frame, u32* residues, size_t stride, size_t count);
-
-  // The primes, in the order of the digits.
-  const std::vector<u32>& primes() const { return primes_; }
-
-  // out = the product of the primes.
-  void Product(TBigInt& out) const { ToCells(modulus_, false, out); }
-
-  // out = the value whose mixed-radix digits are digits[i * stride], in the symmetric range.
-  void Rebuild(const u32* digits, size_t stride, TBigInt& out);
-
-  // The same value in [0, Q) and Q itself, base-2^64 limbs, least significant first.
-  void RebuildBinary(const u32* digits, size_t stride, std::vector<u64>& out) const;
-  void ProductBinary(std::vector<u64>& out) const;
-
- private:
-  void Prepare(size_t i);
-  // Base-10^8 limbs, least significant first, to cells of out.
-  static void ToCells(const std::vector<u32>& limbs, bool negative, TBigInt& out);
-
-  std::vector<u32> primes_, coef_;
-  // The product of the prepared primes and its half (rounded down), base-10^8 limbs.
-  std::vector<u32> modulus_, half_;
-  size_t prepared_ = 0;
-  std::vector<u32> scratch_, limbs_;
-};
 
 }  // namespace tabulo::exact_detail
