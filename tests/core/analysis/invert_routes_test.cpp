@@ -70,6 +70,26 @@ TEST_F(InvertRoutes, PanelEdgesAndRemainders) {
   }
 }
 
+// The paired route on its own, at orders InvertMatrix leaves to the single steps too: one short
+// panel, one full one, a full one and a step more.
+TEST_F(InvertRoutes, PairedRouteAtEveryPanelShape) {
+  for (int n : {1, 2, 3, 31, 32, 33, 67}) {
+    for (bool small : {false, true}) {
+      const Entries a = Draw(n, small);
+      Entries fast(size_t(n) * n), slow(size_t(n) * n);
+      TCplx detFast, detSlow;
+      bool exact = false;
+      const Status s = InvertPairedMatrix(a.data(), n, fast.data(), detFast, exact);
+      ASSERT_TRUE(exact) << "order " << n;
+      ASSERT_EQ(s, InvertByJordanSteps(a.data(), n, slow.data(), detSlow)) << "order " << n;
+      EXPECT_TRUE(Same(detFast, detSlow)) << "order " << n;
+      if (s != kOk) continue;
+      for (size_t i = 0; i < fast.size(); ++i)
+        ASSERT_TRUE(Same(fast[i], slow[i])) << "order " << n << ", entry " << i;
+    }
+  }
+}
+
 // Row k repeats row k - 1 up to column k, so that step k finds its column (all but) zero in row
 // k and takes a later row; k = 0 puts a zero in the leading entry.
 TEST_F(InvertRoutes, ExchangesWithinPanels) {
