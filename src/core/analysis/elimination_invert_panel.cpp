@@ -72,6 +72,8 @@ void SubtractPanel2(Pair* x, Pair* y, const PanelFactors& fx, const PanelFactors
     const Pair* column = pivots.values + (j / 2) * stride;
     first = FirstStep(fx, pivots, j, first);
     Real s00 = Get(x[j]), s01 = Get(x[j + 1]), s10 = Get(y[j]), s11 = Get(y[j + 1]);
+    // Two steps per turn give the scheduler loads of the next step to start early.
+#pragma GCC unroll 2
     for (int32_t u = first; u < count; ++u) {
       const Pair* p = column + 2 * fx.t[u];
       const Real a = fx.r[u], c = Get(fy.f[u]);
