@@ -1,6 +1,7 @@
 #include "core/formula/formula_fill.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "core/formula/real_plan.h"
@@ -20,10 +21,29 @@ struct Progress {
   int col = 0;
 };
 
+// True when every row gets the same values: the tree reads no I (in complex mode I is the
+// imaginary unit, an operand by now), and evaluating it changes nothing but the values of its
+// nodes, so no entry depends on those before it (no SUM, PROD or ITER writes a variable, no
+// RAND draws a number).
+bool RowsRepeat(const FmlaNode* root) {
+  std::vector<const FmlaNode*> pending{root};
+  while (!pending.empty()) {
+    const FmlaNode* n = pending.back();
+    pending.pop_back();
+    if (!n) continue;
+    FmlaCode c = n->code;
+    if (c == 'I' || c == kwSum || c == kwProd || c == kwIter || c == opSumBody || c == kwRand)
+      return false;
+    pending.insert(pending.end(), {n->left, n->third, n->right});
+  }
+  return true;
+}
+
 // Row-major evaluation through the engine, appending to out.entries; false when the poller
-// stopped it.
+// stopped it. Rows that repeat the first are copied from it.
 bool Evaluate(FormulaEngine& engine, FmlaNode* root, Poller* poller, FormulaFill& out) {
-  for (int r = 1; r <= out.rows; ++r) {
+  const int rows = RowsRepeat(root) ? 1 : out.rows;
+  for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= out.cols; ++c) {
       if (PollStop(poller, kEntryWork)) return false;
       engine.Variable('I') = {Real(r), 0};
@@ -31,6 +51,12 @@ bool Evaluate(FormulaEngine& engine, FmlaNode* root, Poller* poller, FormulaFill
       if (!engine.EvaluateNode(root, poller)) return !engine.Stopped();
       out.entries.push_back(root->value);
     }
+  }
+  for (int r = rows + 1; r <= out.rows; ++r) {
+    if (PollStop(poller, out.cols)) return false;
+    // The storage is reserved: appending keeps the iterators into the first row valid.
+    std::copy_n(out.entries.begin(), out.cols, std::back_inserter(out.entries));
+    engine.Variable('I') = {Real(r), 0};
   }
   return true;
 }

@@ -53,13 +53,14 @@ bool TakesRealPlan(FormulaEngine& e, int rows, int cols, const char* text) {
   return real;
 }
 
-// Both parses start from the same I and J: their trials decide what the parse folds.
+// Both start from the same variables: the parse's trials read I and J to decide what to
+// fold, and a failing ITER leaves X changed.
 void ExpectSameFill(FormulaEngine& e, int rows, int cols, const char* text) {
-  const TCplx i = e.Variable('I'), j = e.Variable('J');
+  TCplx vars[27];
+  for (char c = '@'; c <= 'Z'; ++c) vars[c - '@'] = e.Variable(c);
   SeedRandom(77);
   Reference ref = EvaluateEachEntry(e, rows, cols, text);
-  e.Variable('I') = i;
-  e.Variable('J') = j;
+  for (char c = '@'; c <= 'Z'; ++c) e.Variable(c) = vars[c - '@'];
   SeedRandom(77);
   FormulaFill fill;
   ASSERT_EQ(FillFormula(e, std::to_string(rows), std::to_string(cols), text, nullptr, fill), kOk)
@@ -230,15 +231,6 @@ TEST(RealFill, RemembersCostlyResultsInLargeFills) {
   }
 }
 
-TEST(RealFill, RandStaysFreshPerEntry) {
-  FormulaEngine e;
-  FormulaFill fill;
-  ASSERT_EQ(FillFormula(e, "3", "50", "i+rand(1)", nullptr, fill), kOk);
-  int repeats = 0;
-  for (size_t k = 1; k < 50; ++k) repeats += fill.entries[k] == fill.entries[0];
-  EXPECT_LT(repeats, 3);
-}
-
 // Answers "no key" a number of times, then stops, asking every time.
 class StopAfter : public Poller {
  public:
@@ -248,6 +240,32 @@ class StopAfter : public Poller {
  private:
   int left_;
 };
+
+// Formulas the engine fills without reading I: the first row is copied, unless a loop writes
+// a variable or RAND draws, so that an entry may depend on those before it.
+TEST(RealFill, EngineFillsCopyRowsThatRepeat) {
+  FormulaEngine e;
+  const char* const real[] = {"cis(j)", "1/(j-3)", "sum(k*j,k,1,3)", "k+sum(k,k,1,j)", "rand(1)+j"};
+  for (const char* text : real) ExpectSameFill(e, 5, 6, text);
+  e.SetComplexMode(true);
+  const char* const complex[] = {"sin(i*pi/(i+j))", "sqrt(i^2+j^2)*cos(i/j)+exp(-(i+j)/100)",
+                                 "ln(j-2)",         "k+sum(k,k,1,j)",
+                                 "iter(3,x*i+j)",     "rand(1)+j"};
+  for (const char* text : complex) ExpectSameFill(e, 5, 6, text);
+  FormulaFill fill;
+  StopAfter stop(3);
+  EXPECT_EQ(FillFormula(e, "100", "2", "sin(j)", &stop, fill), kStopped);
+  EXPECT_TRUE(fill.entries.empty());
+}
+
+TEST(RealFill, RandStaysFreshPerEntry) {
+  FormulaEngine e;
+  FormulaFill fill;
+  ASSERT_EQ(FillFormula(e, "3", "50", "i+rand(1)", nullptr, fill), kOk);
+  int repeats = 0;
+  for (size_t k = 1; k < 50; ++k) repeats += fill.entries[k] == fill.entries[0];
+  EXPECT_LT(repeats, 3);
+}
 
 TEST(RealFill, StopsBetweenRuns) {
   FormulaEngine e;
