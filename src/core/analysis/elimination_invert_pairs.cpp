@@ -47,7 +47,11 @@ inline bool PutChecked(Pair& p, Real x) {
 
 struct PairInversion {
   int32_t n = 0;
-  std::vector<Pair> w, p;       // work matrix and companion (columns in order of coming alive)
+  // Row i holds its companion entries (columns in order of coming alive) from i * width and
+  // its work entries from i * width + kPanel: the work columns of the panels done are dead, so
+  // the companion, which gains a panel's columns as the work matrix loses them, takes their room.
+  std::vector<Pair> rows;
+  size_t width = 0;
   std::vector<int32_t> unit;    // unit[r]: the column of row r's identity entry
   std::vector<int32_t> column;  // column[c]: the companion column stored at position c
   // The current panel, of b steps from column k0.
@@ -63,8 +67,8 @@ struct PairInversion {
   std::vector<uint64_t> masks;     // per row: the steps it takes, as bits
   std::vector<std::pair<int32_t, int32_t>> jobs;  // rows updated together (second -1: alone)
 
-  Pair* wRow(int32_t i) { return &w[size_t(i) * size_t(n)]; }
-  Pair* pRow(int32_t i) { return &p[size_t(i) * size_t(n)]; }
+  Pair* wRow(int32_t i) { return pRow(i) + kPanel; }
+  Pair* pRow(int32_t i) { return &rows[size_t(i) * width]; }
   Real* pivotColumn(int32_t u) { return &pivotColumns[size_t(u) * kPanel]; }
 };
 
@@ -90,10 +94,14 @@ Pair* RunRow(PairInversion& v, int32_t which, int32_t i) {
   return which == 0 ? v.pRow(i) : v.wRow(i) + v.k0 + v.b;
 }
 
-void SwapRows(PairInversion& v, int32_t r, int32_t k, int32_t live) {
-  std::swap_ranges(v.wRow(r), v.wRow(r) + v.n, v.wRow(k));
-  std::swap_ranges(v.pRow(r), v.pRow(r) + live, v.pRow(k));
+void SwapRows(PairInversion& v, int32_t r, int32_t k) {
+  std::swap_ranges(v.pRow(r), v.pRow(r) + v.width, v.pRow(k));
   std::swap(v.unit[size_t(r)], v.unit[size_t(k)]);
+}
+
+// The companion columns the panel brings alive start at +0, over dead work columns.
+void ClearLateColumns(PairInversion& v) {
+  for (int32_t i = 0; i < v.n; ++i) std::fill(v.pRow(i) + v.k0, v.pRow(i) + v.k0 + v.b, Pair{0, 0});
 }
 
 // The values of column k = k0 + t for the rows [from, to) other than the panel's earlier pivot
@@ -136,7 +144,7 @@ bool PanelSteps(PairInversion& v, TCplx& det) {
     if (r == n) return false;
     if (r > k) {
       det = CplxSub(CplxZero, det);
-      SwapRows(v, r, k, k0);
+      SwapRows(v, r, k);
     }
     v.column[size_t(k)] = v.unit[size_t(k)];
     Pair* wk = v.wRow(k);
@@ -250,11 +258,10 @@ void Bulk(PairInversion& v) {
 
 Status InvertPairedMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, bool& exact) {
   PairInversion v;
-  const size_t count = size_t(n) * size_t(n);
   try {
     v.n = n;
-    v.w.resize(count);
-    v.p.assign(count, Pair{0, 0});
+    v.width = size_t(n) + kPanel;
+    v.rows.assign(size_t(n) * v.width, Pair{0, 0});
     v.unit.resize(size_t(n));
     v.column.resize(size_t(n));
     v.inv.resize(kPanel);
@@ -270,7 +277,10 @@ Status InvertPairedMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, bool&
     return kNoMemory;
   }
   exact = true;
-  for (size_t i = 0; i < count; ++i) exact &= PutChecked(v.w[i], a[i].re);
+  for (int32_t i = 0; i < n; ++i) {
+    for (int32_t j = 0; j < n; ++j)
+      exact &= PutChecked(v.wRow(i)[j], a[size_t(i) * size_t(n) + size_t(j)].re);
+  }
   if (!exact) return kOk;
   for (int32_t i = 0; i < n; ++i) v.unit[size_t(i)] = i;
   // The caller's exception flags are kept aside: the ones raised here are the route's own test.
@@ -282,6 +292,7 @@ Status InvertPairedMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, bool&
   bool regular = true;
   for (v.k0 = 0; v.k0 < n && regular; v.k0 += v.b) {
     v.b = std::min(kPanel, n - v.k0);
+    ClearLateColumns(v);
     regular = PanelSteps(v, det);
     if (regular) {
       PivotRows(v);
