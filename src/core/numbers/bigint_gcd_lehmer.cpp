@@ -81,21 +81,23 @@ int64_t Largest(const Matrix& m) {
 }
 
 // x2 = a p - b q and y2 = c q - d p over n words, for a, b, c, d below 2^62. The two carry
-// chains run in the same loop, so each hides the other's latency. The sums are within 2^127
-// either way, so they are formed modulo 2^128 and read as signed; the carries fit 64 signed bits.
-// True when both results are non-negative and fit n words.
+// chains run in the same loop, so each hides the other's latency. A difference is formed as
+// a p + b (2^(64 n) - 1 - q) + b - b 2^(64 n), so that every sum is unsigned and the carries need
+// no sign: each word adds b times the complement of q, the sum starts from a carry of b, and the
+// carry out of the top is b exactly when the result fits n words without going negative.
 bool CombineWords(Word* x2, Word* y2, const Word* p, const Word* q, int32_t n, Word a, Word b,
                   Word c, Word d) {
-  int64_t cx = 0, cy = 0;
+  Word cx = b, cy = d;
   for (int32_t i = 0; i < n; ++i) {
-    const Wide tx = Wide(a) * p[i] - Wide(b) * q[i] + Wide(SignedWide(cx));
-    const Wide ty = Wide(c) * q[i] - Wide(d) * p[i] + Wide(SignedWide(cy));
+    const Word pi = p[i], qi = q[i];
+    const Wide tx = Wide(a) * pi + cx + Wide(b) * ~qi;
+    const Wide ty = Wide(c) * qi + cy + Wide(d) * ~pi;
     x2[i] = Word(tx);
     y2[i] = Word(ty);
-    cx = int64_t(Word(tx >> 64));
-    cy = int64_t(Word(ty >> 64));
+    cx = Word(tx >> 64);
+    cy = Word(ty >> 64);
   }
-  return cx == 0 && cy == 0;
+  return cx == b && cy == d;
 }
 
 // x2 = A x + B y and y2 = C x + D y over n words: always for whole numbers, which the steps keep
