@@ -94,7 +94,7 @@ void SubtractPanel2(Pair* x, Pair* y, const PanelFactors& fx, const PanelFactors
     Real s0 = Get(x[j]), s1 = Get(y[j]);
     for (int32_t u = FirstStep(fx, pivots, j, first); u < count; ++u) {
       const Real e = Get(column[2 * fx.t[u]]);
-      s0 -= Get(fx.f[u]) * e;
+      s0 -= fx.r[u] * e;
       s1 -= Get(fy.f[u]) * e;
     }
     Put(x[j], s0);
