@@ -40,9 +40,10 @@ bool RowsRepeat(const FmlaNode* root) {
 }
 
 // Row-major evaluation through the engine, appending to out.entries; false when the poller
-// stopped it. Rows that repeat the first are copied from it.
-bool Evaluate(FormulaEngine& engine, FmlaNode* root, Poller* poller, FormulaFill& out) {
-  const int rows = RowsRepeat(root) ? 1 : out.rows;
+// stopped it. With rowsRepeat the first row is copied to the others.
+bool Evaluate(FormulaEngine& engine, FmlaNode* root, bool rowsRepeat, Poller* poller,
+              FormulaFill& out) {
+  const int rows = rowsRepeat ? 1 : out.rows;
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= out.cols; ++c) {
       if (PollStop(poller, kEntryWork)) return false;
@@ -107,19 +108,20 @@ Status FillFormula(FormulaEngine& engine, std::string_view rowsText, std::string
   fill.cols = cols;
   const size_t size = size_t(rows) * size_t(cols);
   RealFillPlan plan;
-  bool real = false;
+  bool real = false, rowsRepeat = false;
   try {
     fill.entries = TakeStorage(earlier, size);
     earlier = {};
     if (Status st = engine.ParseFormula(formula, poller)) return st;
     real = plan.Build(engine.Root(), engine, rows, cols);
+    rowsRepeat = !real && RowsRepeat(engine.Root());
   } catch (const std::bad_alloc&) {
     engine.FreeFormulaTree(engine.Root());
     return kNoMemory;
   }
   FmlaNode* root = engine.Root();
-  bool finished =
-      real ? EvaluateReal(engine, plan, poller, fill) : Evaluate(engine, root, poller, fill);
+  bool finished = real ? EvaluateReal(engine, plan, poller, fill)
+                       : Evaluate(engine, root, rowsRepeat, poller, fill);
   engine.FreeFormulaTree(root);
   if (!finished) return kStopped;
   fill.entries.resize(size);  // what follows a failure stays 0; the storage is reserved

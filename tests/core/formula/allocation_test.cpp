@@ -84,5 +84,30 @@ TEST(Evaluation, ExhaustedMemoryBecomesStatusThree) {
   EXPECT_TRUE(f.entries.empty());
 }
 
+// Every allocation of a fill fails in turn: on plain reals (with memos), through the engine
+// with the first row copied, and through the engine. The fill reports kNoMemory, or succeeds
+// where it can do without what it could not get.
+TEST(Evaluation, FillsSurviveExhaustedMemory) {
+  for (const char* text : {"sin(i*pi/(i+j))+sqrt(j)+cos(i-j)", "cis(j)", "rand(i)+j"}) {
+    FormulaEngine e;
+    bool completed = false;
+    for (long k = 1; k < 2000 && !completed; ++k) {
+      FormulaFill f;
+      g_failIn = k;
+      Status st = FillFormula(e, "200", "200", text, nullptr, f);
+      completed = g_failIn > 0;
+      g_failIn = 0;
+      if (st != kOk) {
+        EXPECT_EQ(st, kNoMemory) << text << " " << k;
+        EXPECT_TRUE(f.entries.empty()) << text << " " << k;
+      } else {
+        EXPECT_EQ(f.entries.size(), 40000u) << text << " " << k;
+      }
+      EXPECT_EQ(e.Root(), nullptr) << text << " " << k;
+    }
+    EXPECT_TRUE(completed) << text;
+  }
+}
+
 }  // namespace
 }  // namespace tabulo
