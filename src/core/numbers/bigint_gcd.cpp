@@ -13,19 +13,57 @@ using namespace bigint_detail;
 
 namespace {
 
-// gcd(abs(x), abs(y)) into the limbs g (LimbsForWords(WordsForLimbs(n)) of them), for n limbs
-// a >= b > 0 (b padded with zeros). False when told to stop.
-bool GcdLimbs(Poller* frame, const Limb* a, const Limb* b, int32_t n, Limb* g, int32_t& length) {
+// out = the n words w as a number. Destroys w. False when told to stop.
+bool WordsToBig(Poller* frame, Word* w, int32_t n, TBigInt& out) {
+  Scratch<Limb> limbs{size_t(LimbsForWords(n))};
+  int32_t length = 0;
+  if (!WordsToLimbs(frame, w, n, limbs.data(), length)) return false;
+  FromLimbs(limbs.data(), length, out);
+  return true;
+}
+
+// g = the gcd in the nw words gw, a divisor of u (nu words in uw, nl limbs in ul, its top limb
+// non-zero). Converting costs the square of the length, so a gcd more than half as long as u
+// comes out of the short cofactor u / g instead: that is converted, and u divided by it in
+// limbs. Destroys gw and uw. False when told to stop.
+bool GcdToBig(Poller* frame, Word* gw, int32_t nw, Word* uw, int32_t nu, const Limb* ul, int32_t nl,
+              TBigInt& g) {
+  if (2 * nw <= nu) return WordsToBig(frame, gw, nw, g);
+  int32_t nc = nu - nw + 1;
+  Scratch<Word> c{size_t(nu)}, work{size_t(nu) + nw + 1};
+  if (nw == 1) {
+    WordDivisor(gw[0]).Divide(uw, nu, c.data());
+    nc = nu;
+  } else {
+    DivideWords(uw, nu, gw, nw, c.data(), work.data());
+  }
+  while (nc > 1 && c[size_t(nc) - 1] == 0) --nc;
+  Scratch<Limb> cl{size_t(LimbsForWords(nc))};
+  int32_t ncl = 0;
+  if (!WordsToLimbs(frame, c.data(), nc, cl.data(), ncl)) return false;
+  const int32_t nq = nl - ncl + 1;
+  Scratch<Limb> q{size_t(nq)}, r{size_t(ncl)}, limbWork{size_t(nl) + ncl + 1};
+  if (!DivModLimbs(frame, ul, nl, cl.data(), ncl, q.data(), r.data(), limbWork.data()))
+    return false;
+  FromLimbs(q.data(), nq, g);
+  return true;
+}
+
+// g = gcd(u, v) for u > v > 0 of n limbs (u's top limb non-zero, v padded with zeros), by way of
+// words. False when told to stop.
+bool GcdLimbs(Poller* frame, const Limb* u, const Limb* v, int32_t n, TBigInt& g) {
   const int32_t words = WordsForLimbs(n);
-  Scratch<Word> store{2 * size_t(words)};
+  Scratch<Word> store{3 * size_t(words)};
   Word* wa = store.data();
   Word* wb = wa + words;
+  Word* wu = wb + words;
   int32_t na = 0, nb = 0;
-  if (!LimbsToWords(frame, a, b, n, wa, na, wb, nb)) return false;
+  if (!LimbsToWords(frame, u, v, n, wa, na, wb, nb)) return false;
   std::fill(wb + nb, wb + na, 0);
+  std::copy(wa, wa + na, wu);
   int32_t nw = 0;
   if (!GcdWords(frame, wa, na, wb, nb, nw)) return false;
-  return WordsToLimbs(frame, wa, nw, g, length);
+  return GcdToBig(frame, wa, nw, wu, na, u, n, g);
 }
 
 // gcd(abs(x), abs(y)) for abs(x) > abs(y) > 0.
@@ -36,31 +74,20 @@ void GcdAbs(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& g, bool&
     if (!stopped) SetWord(g, v);
     return;
   }
-  int32_t n = LimbCount(x);
-  const int32_t m = LimbCount(y);
-  Scratch<Limb> a{size_t(n)}, b{size_t(n)};
+  const int32_t n = LimbCount(x), m = LimbCount(y);
+  Scratch<Limb> a{size_t(n)}, b{size_t(n)}, work{size_t(n) + m + 1};
   ToLimbs(x, a.data());
   std::fill(b.data(), b.data() + n, 0);
   ToLimbs(y, b.data());
-  Limb* u = a.data();
-  Limb* v = b.data();
-  // A much shorter y: one long division first, in limbs, so that only numbers of y's length
-  // are converted to words.
-  if (m < n - 1) {
-    Scratch<Limb> work{size_t(n) + m + 1};
-    stopped = !DivModLimbs(frame, u, n, v, m, nullptr, u, work.data());
-    if (stopped) return;
-    std::swap(u, v);
-    n = m;
-    if (TrimLimbs(v, n) == 1 && v[0] == 0) {
-      FromLimbs(u, n, g);
-      return;
-    }
+  // One long division first, in limbs: it costs a pass when the quotient is short, ends the work
+  // when y divides x, and leaves numbers of y's length to convert when y is much shorter.
+  stopped = !DivModLimbs(frame, a.data(), n, b.data(), m, nullptr, a.data(), work.data());
+  if (stopped) return;
+  if (TrimLimbs(a.data(), m) == 1 && a[0] == 0) {
+    FromLimbs(b.data(), m, g);
+    return;
   }
-  Scratch<Limb> out{size_t(LimbsForWords(WordsForLimbs(n)))};
-  int32_t length = 0;
-  stopped = !GcdLimbs(frame, u, v, n, out.data(), length);
-  if (!stopped) FromLimbs(out.data(), length, g);
+  stopped = !GcdLimbs(frame, b.data(), a.data(), m, g);
 }
 
 }  // namespace

@@ -78,8 +78,8 @@ void AddBack(Word* u, const Word* v, int32_t n) {
 
 }  // namespace
 
-// Knuth's algorithm D in base 2^64, keeping only the remainder.
-void RemainderWords(Word* a, int32_t na, const Word* b, int32_t nb, Word* work) {
+// Knuth's algorithm D in base 2^64.
+void DivideWords(Word* a, int32_t na, const Word* b, int32_t nb, Word* q, Word* work) {
   const int s = std::countl_zero(b[nb - 1]);
   Word* v = work;
   Word* u = work + nb;
@@ -91,23 +91,27 @@ void RemainderWords(Word* a, int32_t na, const Word* b, int32_t nb, Word* work) 
     Word* uj = u + j;
     // The quotient digit from the top two words, at most two too large after the correction by
     // the third (Knuth 4.3.1, Theorem B).
-    Word q = ~Word(0), r = 0;
+    Word digit = ~Word(0), r = 0;
     bool rFits = false;
     if (uj[nb] < top) {
-      q = divisor.DivideTwo(uj[nb], uj[nb - 1], r);
+      digit = divisor.DivideTwo(uj[nb], uj[nb - 1], r);
       rFits = true;
     } else {
       const Wide rest = Wide(uj[nb - 1]) + top;  // the remainder of (u1, u0) - (2^64 - 1) * top
       rFits = rest >> 64 == 0;
       r = Word(rest);
     }
-    while (rFits && Wide(q) * next > ((Wide(r) << 64) | uj[nb - 2])) {
-      --q;
+    while (rFits && Wide(digit) * next > ((Wide(r) << 64) | uj[nb - 2])) {
+      --digit;
       const Wide sum = Wide(r) + top;
       rFits = sum >> 64 == 0;
       r = Word(sum);
     }
-    if (SubtractMultiple(uj, v, nb, q)) AddBack(uj, v, nb);
+    if (SubtractMultiple(uj, v, nb, digit)) {
+      AddBack(uj, v, nb);
+      --digit;
+    }
+    if (q) q[j] = digit;
   }
   // The remainder is in u[0 .. nb), shifted by s.
   if (s == 0) {

@@ -182,7 +182,7 @@ bool GcdWords(Poller* frame, Word* a, int32_t na, Word* b, int32_t nb, int32_t& 
     } else {
       // x mod y overwrites the low ny words of x, and the pair turns over; nothing above those
       // words is read again.
-      RemainderWords(x, nx, y, ny, work.data());
+      DivideWords(x, nx, y, ny, nullptr, work.data());
       if (PollStop(frame, int64_t(nx) * (nx - ny + 1))) return false;
       std::swap(x, y);
       nx = ny;

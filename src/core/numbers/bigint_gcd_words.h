@@ -67,10 +67,10 @@ class WordDivisor {
   Word inverse_;  // floor((2^128 - 1) / d_) - 2^64
 };
 
-// a mod b for a of na words, b of nb >= 2 words, b's top word non-zero and na >= nb: the
-// remainder overwrites the low nb words of a (the words above are left unspecified). work holds
-// na + nb + 1 words.
-void RemainderWords(Word* a, int32_t na, const Word* b, int32_t nb, Word* work);
+// a div b into q[0 .. na - nb] (unless q is null) and a mod b, for a of na words, b of nb >= 2
+// words, b's top word non-zero and na >= nb: the remainder overwrites the low nb words of a (the
+// words above are left unspecified). q may not overlap a or b; work holds na + nb + 1 words.
+void DivideWords(Word* a, int32_t na, const Word* b, int32_t nb, Word* q, Word* work);
 // a mod d for a single word d > 0.
 Word RemainderByWord(const Word* a, int32_t n, Word d);
 

@@ -149,6 +149,21 @@ TEST(BigGcdStructured, RepunitsInAnyBase) {
   }
 }
 
+// A gcd nearly as long as the operands comes out of the short cofactor; here the cofactor's top
+// word is as full as it gets, and the gcd's top word holds a single bit.
+TEST(BigGcdStructured, LongGcdsWithShortCofactors) {
+  Draw draw;
+  const TBigInt word = Power(Big("2"), 64);
+  const TBigInt c = Add(word, Big("-3")), d = Add(word, Big("7"));  // gcd(c, d) = 1
+  for (int words = 1; words <= 6; ++words) {
+    TBigInt offset = draw.Number(1 + 19 * words - 10 * (words > 1));
+    offset.set_negative(false);
+    const TBigInt g = Add(Power(word, words), offset);
+    EXPECT_EQ(Gcd(Mul(g, d), Mul(g, c)), BigToString(g)) << words << " words";
+    EXPECT_EQ(Gcd(Mul(g, c), Mul(g, Big("5"))), BigToString(g)) << words << " words";
+  }
+}
+
 TEST(BigGcdStructured, SignsZerosAndEqualMagnitudesOfLongNumbers) {
   const TBigInt x = Big("-" + std::string(150, '7') + "3"), zero = Big("0");
   const std::string magnitude = BigToString(x).substr(1);
@@ -182,6 +197,7 @@ TEST(BigGcdStop, EveryAskCanStop) {
     TBigInt x, y;
   } pairs[] = {{Mul(common, draw.Number(500)), Mul(common, draw.Number(480))},
                {draw.Number(900), draw.Number(60)},
+               {Mul(common, draw.Number(6)), Mul(common, draw.Number(5))},
                {Power(Big("18446744073709551616"), 9), Add(Power(Big("2"), 200), Big("-1"))}};
   for (const auto& p : pairs) {
     const std::string expected = EuclidGcd(p.x, p.y);
