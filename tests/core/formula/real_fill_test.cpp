@@ -250,7 +250,7 @@ TEST(RealFill, EngineFillsCopyRowsThatRepeat) {
   e.SetComplexMode(true);
   const char* const complex[] = {"sin(i*pi/(i+j))", "sqrt(i^2+j^2)*cos(i/j)+exp(-(i+j)/100)",
                                  "ln(j-2)",         "k+sum(k,k,1,j)",
-                                 "iter(3,x*i+j)",     "rand(1)+j"};
+                                 "iter(3,x*i+j)",   "rand(1)+j"};
   for (const char* text : complex) ExpectSameFill(e, 5, 6, text);
   FormulaFill fill;
   StopAfter stop(3);
