@@ -23,15 +23,15 @@ namespace {
 //   |xl|, |bl| <= 2^-53 of their high parts and each of the two roundings and the dropped xl * bl
 //   stays below 2^(E-103).
 // The x87 unit then forms p + y rounded to extended, which is P rounded unless a rounding
-// boundary lies between p + y and P. p is a multiple of 2^11 u, so the boundaries of p's binade
-// are p plus odd multiples of u / 2 and only the fraction of y / u matters: adding
-// C = 1.5 * 2^(E-43), whose ulp is u * 2^-32, leaves that fraction in the low 32 bits of y + C
-// (|y| < 2^(E-50) keeps the sum in C's binade). A fraction within 2^-31 of one half is refused,
-// far above the error bounds. Where p lies within 2^20 of its own ulps of a power of two, P may
-// fall in the neighbouring binade with another grid, so such p are refused too: their top 32
-// mantissa bits are all zero or all one. No product here mixes a plain multiply into an add, so
-// floating-point contraction cannot change these values. Every input in [2^-300, 2^300] keeps
-// all of it clear of underflow and overflow.
+// boundary lies between p + y and P. p is a multiple of 2^11 u; the boundaries sit at p plus odd
+// multiples of u / 2 in p's binade, of u / 4 below it and of u above it, so only the fraction of
+// 4y / u matters, and it must keep clear of 0. Adding C = 1.5 * 2^(E-45), whose ulp is
+// u * 2^-34, leaves that fraction in the low 32 bits of y + C (|y| < 2^(E-50) keeps the sum in
+// C's binade); C carries 2 more such ulps, so a fraction within 2^-31 of an integer reads <= 4
+// there, far above the error bounds. The refusals fall on products that (nearly) fit 64 bits,
+// such as those of small integers, and on one term in about 2^29 otherwise. No product here
+// mixes a plain multiply into an add, so floating-point contraction cannot change these values.
+// Every input in [2^-300, 2^300] keeps all of it clear of underflow and overflow.
 constexpr size_t kLag = 8;  // products in flight between the vector unit and the x87 unit
 constexpr size_t kSlots = 2 * kLag;
 constexpr size_t kSlotSize = 2 * kPanelWidth;  // four p, then four y
@@ -39,11 +39,10 @@ constexpr size_t kSlotSize = 2 * kPanelWidth;  // four p, then four y
 struct Constants {
   __m256i expmask;  // the exponent bits of a double
   __m256d c;        // C / 2^E
-  __m256i bias;     // per 32 bits: the fraction moved so that trouble reads <= 4; edge <= 1
 };
 
 // Rounds the four products of term t into slot as p and y; returns per 32-bit lane a value that
-// is small on trouble (low half: the fraction test, high half: the power-of-two test).
+// is at most 4 on trouble (the high halves never are).
 TABULO_SPLIT_TARGET inline __attribute__((always_inline)) __m256i Term(const Constants& k,
                                                                        const SplitEntry& x,
                                                                        const double* b,
@@ -55,11 +54,8 @@ TABULO_SPLIT_TARGET inline __attribute__((always_inline)) __m256i Term(const Con
   const __m256d y = _mm256_fmadd_pd(xh, _mm256_fmadd_pd(rho, bh, bl), e);
   _mm256_store_pd(slot, p);
   _mm256_store_pd(slot + kPanelWidth, y);
-  const __m256i bits = _mm256_castpd_si256(p);
-  const __m256d binade = _mm256_castsi256_pd(_mm256_and_si256(bits, k.expmask));
-  const __m256i fraction = _mm256_castpd_si256(_mm256_fmadd_pd(binade, k.c, y));
-  const __m256i top = _mm256_slli_epi64(bits, 12);
-  return _mm256_add_epi32(_mm256_blend_epi32(fraction, top, 0xAA), k.bias);
+  const __m256d binade = _mm256_and_pd(p, _mm256_castsi256_pd(k.expmask));
+  return _mm256_castpd_si256(_mm256_fmadd_pd(binade, k.c, y));
 }
 
 // The x87 unit's share: each product rounded to extended, then the running sums.
@@ -74,7 +70,7 @@ TABULO_SPLIT_TARGET bool Clear(__m256i least) {
   alignas(32) uint32_t lanes[8];
   _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), least);
   bool clear = true;
-  for (int q = 0; q < 8; q += 2) clear = clear && lanes[q] > 4 && lanes[q + 1] > 1;
+  for (uint32_t lane : lanes) clear = clear && lane > 4;
   return clear;
 }
 
@@ -92,8 +88,7 @@ bool SplitKernelAvailable() {
 // neither waits for the other's latency.
 TABULO_SPLIT_TARGET bool SplitDot4(const SplitEntry* x, const double* panel, size_t inner,
                                    Real s[kPanelWidth]) {
-  const Constants k{_mm256_set1_epi64x(0x7FF0000000000000LL), _mm256_set1_pd(0x1.8p-43),
-                    _mm256_set1_epi64x((int64_t(1) << 32) | 0x80000002LL)};
+  const Constants k{_mm256_set1_epi64x(0x7FF0000000000000LL), _mm256_set1_pd(0x1.8p-45 + 0x1p-96)};
   alignas(32) double ring[kSlots * kSlotSize];
   __m256i least = _mm256_set1_epi32(-1);
   Real s0 = 0, s1 = 0, s2 = 0, s3 = 0;
