@@ -30,50 +30,8 @@ Limb DivideByLimb(Limb* u, int32_t n, Limb d) {
   return Limb(r);
 }
 
-namespace {
-
-// u[0 .. n] -= qhat * v; true when the result went below zero (left as its complement). The
-// product limbs do not wait for each other: only a borrow of 0 to 2 runs along the loop.
-bool SubtractMultiple(Limb* u, const Limb* v, int32_t n, uint64_t qhat) {
-  constexpr uint64_t kTwice = 2 * uint64_t(kLimbBase);
-  uint64_t high = 0, borrow = 0;
-  for (int32_t i = 0; i < n; ++i) {
-    uint64_t p = qhat * v[i];
-    uint64_t nextHigh = p / kLimbBase;
-    uint64_t low = p - nextHigh * kLimbBase;
-    uint64_t t = u[i] + kTwice - low - high - borrow;  // in [0, 3 * kLimbBase)
-    uint64_t keep = (t >= kLimbBase) + (t >= kTwice);
-    u[i] = Limb(t - keep * kLimbBase);
-    borrow = 2 - keep;
-    high = nextHigh;
-  }
-  uint64_t t = u[n] + kTwice - high - borrow;
-  uint64_t keep = (t >= kLimbBase) + (t >= kTwice);
-  u[n] = Limb(t - keep * kLimbBase);
-  return keep < 2;
-}
-
-}  // namespace
-
-// With the divisor's top limb at least kLimbBase / 2, each estimate is at most two too large.
 bool DivideNormalized(Poller* frame, Limb* u, int32_t nu, const Limb* v, int32_t n, Limb* q) {
-  const uint64_t vTop = v[n - 1], vNext = v[n - 2];
-  for (int32_t j = nu - n - 1; j >= 0; --j) {
-    uint64_t num = uint64_t(u[j + n]) * kLimbBase + u[j + n - 1];
-    uint64_t qhat = num / vTop, rhat = num % vTop;
-    while (qhat >= kLimbBase || qhat * vNext > rhat * kLimbBase + u[j + n - 2]) {
-      --qhat;
-      rhat += vTop;
-      if (rhat >= kLimbBase) break;
-    }
-    if (SubtractMultiple(u + j, v, n, qhat)) {  // one too many: add the divisor back
-      --qhat;
-      AddLimbsInPlace(u + j, n + 1, v, n);
-    }
-    if (q) q[j] = Limb(qhat);
-    if (PollStop(frame, n)) return false;
-  }
-  return true;
+  return DivideLong(frame, u, nu, v, n, q);
 }
 
 bool DivModLimbs(Poller* frame, const Limb* a, int32_t na, const Limb* b, int32_t nb, Limb* q,
@@ -88,15 +46,9 @@ bool DivModLimbs(Poller* frame, const Limb* a, int32_t na, const Limb* b, int32_
     r[0] = rest;
     return true;
   }
-  if (nb >= kRecursiveDivisionLimbs && na - nb >= kRecursiveDivisionLimbs / 2)
+  if (nb >= kRecursiveDivisionLimbs && na - nb >= nb - 1)
     return DivideRecursive(frame, a, na, b, nb, q, r);
-  Limb* v = u + na + 1;
-  std::copy(b, b + nb, v);
-  const Limb f = kLimbBase / (v[nb - 1] + 1);
-  ScaleLimbs(v, nb, f);
-  u[na] = ScaleLimbs(u, na, f);
-  if (!DivideNormalized(frame, u, na + 1, v, nb, q)) return false;
-  DivideByLimb(u, nb, f);
+  if (!DivideLong(frame, u, na + 1, b, nb, q)) return false;
   std::copy(u, u + nb, r);
   return true;
 }

@@ -7,6 +7,10 @@
 namespace tabulo::bigint_detail {
 namespace {
 
+// Blocks below this many limbs are divided by long division, which beats a product and a half-size
+// division there.
+constexpr int32_t kLongDivisionLimbs = 256;
+
 void DecrementLimbs(Limb* q, int32_t n) {
   for (int32_t i = 0; i < n; ++i) {
     if (q[i] != 0) {
@@ -48,7 +52,7 @@ bool Divide3By2(Poller* frame, const Limb* a, const Limb* b, int32_t h, Limb* q,
 
 // a (2n limbs) by b (n limbs, normalized), a < b * B^n: q and r get n limbs each.
 bool Divide2By1(Poller* frame, const Limb* a, const Limb* b, int32_t n, Limb* q, Limb* r) {
-  if (n % 2 == 1 || n < kRecursiveDivisionLimbs) {
+  if (n % 2 == 1 || n < kLongDivisionLimbs) {
     Scratch<Limb> u{2 * size_t(n)};
     std::copy(a, a + 2 * n, u.data());
     if (!DivideNormalized(frame, u.data(), 2 * n, b, n, q)) return false;
@@ -69,7 +73,7 @@ bool DivideRecursive(Poller* frame, const Limb* a, int32_t na, const Limb* b, in
   // Blocks of n = m * 2^k limbs, m below the threshold, so that every level halves evenly; both
   // operands move up by s limbs and are scaled so that the divisor's top limb is at least B / 2.
   int32_t m = nb, k = 0;
-  while (m >= kRecursiveDivisionLimbs) {
+  while (m >= kLongDivisionLimbs) {
     m = (m + 1) / 2;
     ++k;
   }
@@ -79,16 +83,23 @@ bool DivideRecursive(Poller* frame, const Limb* a, int32_t na, const Limb* b, in
   std::fill(bb.data(), bb.data() + s, 0);
   std::copy(b, b + nb, bb.data() + s);
   ScaleLimbs(bb.data() + s, nb, f);
-  // t blocks, the top one holding at least one zero limb, so it is below the divisor.
+  // t blocks, as few as hold the scaled dividend. A top block that is not below the divisor is
+  // less than twice it and gives up one divisor, a quotient limb 1: an extra block instead would
+  // double the work of a 2n-by-n division whose quotient has n + 1 limbs.
   const int32_t scaled = na + s + 1;
-  const int32_t t = std::max(2, scaled / n + 1);
-  Scratch<Limb> aa{size_t(t) * n};
-  std::fill(aa.data(), aa.data() + size_t(t) * n, 0);
+  const int32_t room = std::max(2, (scaled + n - 1) / n);
+  Scratch<Limb> aa{size_t(room) * n};
+  std::fill(aa.data(), aa.data() + size_t(room) * n, 0);
   std::copy(a, a + na, aa.data() + s);
   aa[size_t(s) + na] = ScaleLimbs(aa.data() + s, na, f);
-
+  const int32_t t = std::max(2, (TrimLimbs(aa.data(), scaled) + n - 1) / n);
   const int32_t qLength = na - nb + 1;
   if (q) std::fill(q, q + qLength, 0);
+  Limb* topBlock = aa.data() + size_t(t - 1) * n;
+  if (CompareLimbs(topBlock, bb.data(), n) >= 0) {
+    SubLimbsInPlace(topBlock, n, bb.data(), n);
+    if (q) q[size_t(t - 1) * n] = 1;
+  }
   Scratch<Limb> z{2 * size_t(n)}, qb{size_t(n)}, rb{size_t(n)};
   std::copy(aa.data() + size_t(t - 2) * n, aa.data() + size_t(t) * n, z.data());
   for (int32_t i = t - 2; i >= 0; --i) {

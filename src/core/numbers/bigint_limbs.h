@@ -5,6 +5,14 @@
 
 #include "core/numbers/bigint.h"
 
+// The vector kernels are built twice on x86-64, once for AVX2 (four 64-bit lanes instead of two)
+// and once plain; the loader picks the one the processor runs.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TABULO_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define TABULO_VECTOR_CLONES
+#endif
+
 // The products, divisions and gcds work on limbs of two cells (base 10^8, least significant
 // first): half as many steps as cells, and every product of two limbs still fits in 64 bits.
 namespace tabulo::bigint_detail {
@@ -56,17 +64,21 @@ void AddLimbsInPlace(Limb* a, int32_t na, const Limb* b, int32_t nb);
 // r[0 .. na + nb) = a * b. False when the poller said stop.
 bool MulLimbs(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb);
 
-// Divisors of at least this many limbs (with quotients of at least half as many) are divided
-// recursively, so that the bulk of the work is done by the fast products.
-constexpr int32_t kRecursiveDivisionLimbs = 16;
+// Divisors of at least this many limbs, with quotients at least as long, are divided recursively,
+// so that the bulk of the work is done by the fast products. Below, long division is faster: its
+// vector loop outruns the products until their Karatsuba levels pile up. A shorter quotient
+// would still cost the recursion a whole divisor-sized block.
+constexpr int32_t kRecursiveDivisionLimbs = 3000;
 
 // u[0 .. n) = u * f, returning the limb carried out of the top.
 Limb ScaleLimbs(Limb* u, int32_t n, Limb f);
 // u[0 .. n) = u div d from the top limb down; returns u mod d.
 Limb DivideByLimb(Limb* u, int32_t n, Limb d);
-// Knuth's algorithm D on u (nu limbs) by v (n >= 2 limbs, top limb at least kLimbBase / 2), the
-// top n limbs of u below v: q[0 .. nu - n) receives the quotient (unless q is null) and u[0 .. n)
-// the remainder. False when the poller said stop.
+// Schoolbook long division of u (nu limbs) by v (n >= 2 limbs, top limb non-zero), the top n
+// limbs of u below v: q[0 .. nu - n) receives the quotient (unless q is null) and u[0 .. n) the
+// remainder. False when the poller said stop. May throw std::bad_alloc.
+bool DivideLong(Poller* frame, Limb* u, int32_t nu, const Limb* v, int32_t n, Limb* q);
+// DivideLong for a divisor whose top limb is at least kLimbBase / 2.
 bool DivideNormalized(Poller* frame, Limb* u, int32_t nu, const Limb* v, int32_t n, Limb* q);
 // The same quotient and remainder as DivModLimbs for long operands, by Burnikel and Ziegler's
 // recursive division. b's top limb is non-zero; r may be a.

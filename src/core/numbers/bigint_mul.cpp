@@ -7,14 +7,6 @@
 #include "core/numbers/bigint_internal.h"
 #include "core/numbers/bigint_limbs.h"
 
-// The schoolbook kernel is built twice on x86-64, once for AVX2 (four products per vector
-// instruction instead of two) and once plain; the loader picks the one the processor runs.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define TABULO_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define TABULO_VECTOR_CLONES
-#endif
-
 namespace tabulo {
 
 namespace bigint_detail {
