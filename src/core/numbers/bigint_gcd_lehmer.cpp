@@ -115,9 +115,10 @@ int32_t BitLength(const Word* w, int32_t n) {
 }
 
 // The cofactors of the Euclid steps that two Lehmer steps decide for x (nx >= 2 words) and
-// y < x. The first step takes the leading bits of both; the second those of the leading words
-// after the first step, which are known up to the unknown carry out of the words below them, a
-// carry far below the bits it takes. False when not even one step was certain.
+// y < x (padded with zeros to nx words). The first step takes the leading bits of both; the second
+// those of the leading words after the first step, which are known up to the unknown carry out of
+// the words below them, a carry far below the bits it takes. False when not even one step was
+// certain.
 bool LeadingSteps(const Word* x, int32_t nx, const Word* y, Matrix& m) {
   const int32_t low = std::max(0, nx - kTopWords), n = nx - low;
   const Word* xt = x + low;
@@ -128,8 +129,9 @@ bool LeadingSteps(const Word* x, int32_t nx, const Word* y, Matrix& m) {
   Word x1[kTopWords], y1[kTopWords];
   if (!Combine(x1, y1, xt, yt, n, m)) return true;
   const int32_t s2 = std::max(0, BitLength(x1, n) - kWindowBits);
-  // Without words below, the leading words are the numbers; else each may lie one below or
-  // above its leading bits, given at least 31 bits dropped.
+  // Without words below, the leading words are the numbers. Else the carry the words below would
+  // have sent up is unknown, below 2^31 either way (the first step's cofactors); with at least 32
+  // bits dropped from the leading words, each number lies within its leading bits - 1 and + 2.
   const int64_t slack = low == 0 ? 0 : 1;
   if (low > 0 && s2 < 32) return true;
   const int64_t x2 = int64_t(BitsFrom(x1, n, s2)) - slack,

@@ -7,7 +7,7 @@
 // The gcd works on binary words (base 2^64, least significant first) rather than on decimal
 // limbs: a word holds 2.4 times the bits of a limb, so every pass over the numbers is that much
 // shorter, and carries come out of the products for free instead of from divisions by 10^8.
-// Converting to words and back costs about as much as a few passes.
+// Converting to words and back is quadratic as well, but costs less than the passes it saves.
 namespace tabulo::bigint_detail {
 
 using Word = uint64_t;
@@ -22,7 +22,7 @@ inline int32_t WordsForLimbs(int32_t n) {
 // WordsForLimbs(n) words each. False when the poller said stop.
 bool LimbsToWords(Poller* frame, const Limb* a, const Limb* b, int32_t n, Word* wa, int32_t& na,
                   Word* wb, int32_t& nb);
-// Writes the nw words w as limbs into out (WordsToLimbsCount(nw) limbs), returning the limb count
+// Writes the nw words w as limbs into out (LimbsForWords(nw) limbs), returning the limb count
 // without leading zero limbs. Destroys w. False when the poller said stop.
 bool WordsToLimbs(Poller* frame, Word* w, int32_t nw, Limb* out, int32_t& n);
 // Limbs needed for a number of nw words.
