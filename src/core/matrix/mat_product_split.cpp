@@ -23,13 +23,14 @@ namespace {
 //   |xl|, |bl| <= 2^-53 of their high parts and each of the two roundings and the dropped xl * bl
 //   stays below 2^(E-103).
 // The x87 unit then forms p + y rounded to extended, which is P rounded unless a rounding
-// boundary lies between p + y and P. p is a multiple of 2^11 u; the boundaries sit at p plus odd
-// multiples of u / 2 in p's binade, of u / 4 below it and of u above it, so only the fraction of
-// 4y / u matters, and it must keep clear of 0. Adding C = 1.5 * 2^(E-45), whose ulp is
+// boundary lies between p + y and P. p is a multiple of 2^11 u, and the boundaries near it sit at
+// p plus odd multiples of u / 2 in p's binade, of u / 4 in the binade below and of u in the one
+// above: whichever binade P falls in, only the fraction of 4y / u matters, and it must keep
+// clear of 0. Adding C = 1.5 * 2^(E-45), whose ulp is
 // u * 2^-34, leaves that fraction in the low 32 bits of y + C (|y| < 2^(E-50) keeps the sum in
 // C's binade); C carries 2 more such ulps, so a fraction within 2^-31 of an integer reads <= 4
 // there, far above the error bounds. The refusals fall on products that (nearly) fit 64 bits,
-// such as those of small integers, and on one term in about 2^29 otherwise. No product here
+// such as those of small integers, and on one term in about 2^30 otherwise. No product here
 // mixes a plain multiply into an add, so floating-point contraction cannot change these values.
 // Every input in [2^-300, 2^300] keeps all of it clear of underflow and overflow.
 constexpr size_t kLag = 8;  // products in flight between the vector unit and the x87 unit

@@ -25,8 +25,9 @@ bool SplitKernelAvailable();
 // s[k] = the running sum over t = 0, 1, ..., inner - 1 of x(t) * b(t, k), each product and each
 // sum rounded to extended precision: bit for bit what the plain x87 loop in that order gives.
 // Every x(t) and b(t, k) must be nonzero with magnitude in [2^-300, 2^300]. Returns false, s then
-// unspecified, when some exact product lies too close to a rounding boundary (or to a power of
-// two) for the vector unit to vouch for its rounding; the caller sums those columns itself.
+// unspecified, when some exact product lies too close to a rounding boundary for the vector unit
+// to vouch for its rounding (products of small integers always do); the caller then sums those
+// columns itself.
 bool SplitDot4(const SplitEntry* x, const double* panel, size_t inner, Real s[kPanelWidth]);
 
 }  // namespace tabulo
