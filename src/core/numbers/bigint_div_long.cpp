@@ -24,6 +24,7 @@ constexpr int32_t kCarryFreeSteps = 512;
 // Digits come four at a time once the divisor has kTopCells limbs: see LongDivision::Block.
 constexpr int32_t kBlock = 4;
 constexpr int32_t kTopCells = 8;
+constexpr double kLift = 4096;  // above any negative digit's size
 
 // w[0 .. n) -= d * v: 32-bit operands, so the vector units multiply four at a time.
 TABULO_VECTOR_CLONES void SubtractMultiple(int64_t* w, const Limb* v, int32_t n, int32_t d) {
@@ -39,14 +40,11 @@ TABULO_VECTOR_CLONES void SubtractFour(int64_t* w, const int32_t* p, int32_t len
     w[m] -= e0 * p[m] + e1 * p[m + 1] + e2 * p[m + 2] + e3 * p[m + 3];
 }
 
-// floor(t / B) for any sign, and t becomes t - that * B, in [0, B).
+// floor(t / B) for any sign, and t becomes t - that * B, in [0, B). Without a branch: the signs
+// of the cells are as good as random.
 inline int64_t CarryOut(int64_t& t) {
-  int64_t c = t / kB;
+  const int64_t c = (t >= 0 ? t : t - (kB - 1)) / kB;
   t -= c * kB;
-  if (t < 0) {
-    t += kB;
-    --c;
-  }
   return c;
 }
 
@@ -97,8 +95,9 @@ class TopEstimate {
   int32_t operator()(const int64_t* c) const {
     const int64_t high = c[0] * kB + c[-1];
     const double e = double(high) * high_ + double(c[-2]) * next_ + double(c[-3]) * low_;
-    const int32_t d = int32_t(e);
-    return d - (e < d);  // floor: the digit may be slightly negative
+    // floor, the digit being above -kLift: truncation rounds toward zero, which is floor for
+    // positive numbers; kLift is so small against 2^53 that the sum loses nothing that counts.
+    return int32_t(e + kLift) - int32_t(kLift);
   }
 
  private:
