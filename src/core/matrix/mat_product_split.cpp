@@ -97,6 +97,17 @@ TABULO_SPLIT_TARGET bool SplitDot4(const SplitEntry* x, const double* panel, siz
   size_t t = 0;
   for (; t < inner && t < kLag; ++t)
     least = _mm256_min_epu32(least, Term(k, x[t], panel + t * kSlotSize, slot(t)));
+  // Whole rounds of kLag terms fill one half of the ring while the x87 unit empties the other.
+  for (; t + kLag <= inner; t += kLag) {
+    double* fill = slot(t);
+    const double* empty = slot(t - kLag);
+#pragma GCC unroll 8
+    for (size_t u = 0; u < kLag; ++u) {
+      least = _mm256_min_epu32(
+          least, Term(k, x[t + u], panel + (t + u) * kSlotSize, fill + u * kSlotSize));
+      Accumulate(empty + u * kSlotSize, s0, s1, s2, s3);
+    }
+  }
   for (; t < inner; ++t) {
     least = _mm256_min_epu32(least, Term(k, x[t], panel + t * kSlotSize, slot(t)));
     Accumulate(slot(t - kLag), s0, s1, s2, s3);
