@@ -48,9 +48,34 @@ inline int64_t CarryOut(int64_t& t) {
   return c;
 }
 
-// Carries w[0 .. n - 1) into [0, B), the last cell taking what is left over.
+// The same for t in [-B, 2B), where the carry is -1, 0 or 1 and needs no division.
+inline int64_t SmallCarryOut(int64_t& t) {
+  const int64_t c = int64_t(t >= kB) - int64_t(t < 0);
+  t -= c * kB;
+  return c;
+}
+
+// Carries w[0 .. n - 1) into [0, B), the last cell taking what is left over. A carry that waited
+// for the one below would chain a division per cell; two passes that split every cell on its
+// own first shrink the carries from 5.2e10 to 600 and then to one, and only the last pass runs
+// along the cells, with a compare.
 void Carry(int64_t* w, int32_t n) {
-  for (int32_t i = 0; i + 1 < n; ++i) w[i + 1] += CarryOut(w[i]);
+  for (int pass = 0; pass < 2; ++pass) {
+    int64_t below = 0;
+    for (int32_t i = 0; i + 1 < n; ++i) {
+      int64_t low = w[i];
+      const int64_t c = CarryOut(low);
+      w[i] = low + below;
+      below = c;
+    }
+    w[n - 1] += below;
+  }
+  int64_t carry = 0;
+  for (int32_t i = 0; i + 1 < n; ++i) {
+    w[i] += carry;
+    carry = SmallCarryOut(w[i]);
+  }
+  w[n - 1] += carry;
 }
 
 // The remainder w[0 .. n), carried, lies in (-V, 2V): brings it into [0, V) and returns the
@@ -75,7 +100,7 @@ void CarryDigits(const int64_t* digits, int32_t n, Limb* q) {
   int64_t carry = 0;
   for (int32_t j = 0; j < n; ++j) {
     int64_t t = digits[j] + carry;
-    carry = CarryOut(t);
+    carry = SmallCarryOut(t);
     q[j] = Limb(t);
   }
 }
