@@ -6,13 +6,20 @@
 #include <vector>
 
 #include "core/matrix/mat_product_split.h"
-#include "core/matrix/real_split.h"
 
 namespace tabulo {
 namespace {
 
 // Extended reals are read as pairs of doubles wherever they split: two double loads and an add
 // cost the x87 unit less than one 80-bit load.
+
+// x == hi + lo with hi the double nearest x, or false (infinite, NaN, outside the double range,
+// or with a low part lost below it).
+bool Split(Real x, double& hi, double& lo) {
+  hi = double(x);
+  lo = double(x - Real(hi));
+  return Real(hi) + Real(lo) == x;
+}
 
 // Where SplitDot4's error bounds hold, judged on the high part; zero is outside, as its products
 // would only raise alarms.
@@ -52,7 +59,7 @@ bool Pack(PairOperands& ops, const TMatData& a, const TMatData& b) {
   for (size_t i = 0; i < ops.rows; ++i) {
     for (size_t t = 0; t < ops.inner; ++t) {
       SplitEntry& e = ops.a[i * ops.inner + t];
-      split = SplitReal(a.entries[i * ops.inner + t].re, e.hi, e.lo) && split;
+      split = Split(a.entries[i * ops.inner + t].re, e.hi, e.lo) && split;
       const bool inRange = InKernelRange(e.hi);
       e.rho = inRange ? e.lo / e.hi : 0;
       if (!inRange) ops.rowInRange[i] = 0;
@@ -61,7 +68,7 @@ bool Pack(PairOperands& ops, const TMatData& a, const TMatData& b) {
   for (size_t t = 0; t < ops.inner; ++t) {
     for (size_t j = 0; j < ops.cols; ++j) {
       double* term = ops.term(t, j);
-      split = SplitReal(b.entries[t * ops.cols + j].re, term[0], term[kPanelWidth]) && split;
+      split = Split(b.entries[t * ops.cols + j].re, term[0], term[kPanelWidth]) && split;
       if (!InKernelRange(term[0])) ops.panelInRange[j / kPanelWidth] = 0;
     }
     for (size_t j = ops.cols; j < ops.panels * kPanelWidth; ++j) {

@@ -8,7 +8,6 @@
 
 #include "core/matrix/mat_ops.h"
 #include "core/matrix/mat_product_split.h"
-#include "core/matrix/real_split.h"
 #include "support/seed.h"
 
 namespace tabulo {
@@ -131,13 +130,24 @@ TEST(RealProduct, EntriesBeyondDoublesAndSpecialValues) {
   }
 }
 
+// x as the pair the product's packing makes of it.
+SplitEntry Pair(Real x) {
+  SplitEntry e;
+  e.hi = double(x);
+  e.lo = double(x - Real(e.hi));
+  e.rho = e.lo / e.hi;
+  EXPECT_EQ(Real(e.hi) + Real(e.lo), x);
+  return e;
+}
+
 // A panel of the vector kernel's layout from four columns of values.
 std::vector<double> Panel(const std::vector<Real>& b, size_t inner) {
   std::vector<double> panel(inner * 2 * kPanelWidth);
   for (size_t t = 0; t < inner; ++t) {
     for (size_t k = 0; k < kPanelWidth; ++k) {
-      double* term = &panel[t * 2 * kPanelWidth + k];
-      EXPECT_TRUE(SplitReal(b[t * kPanelWidth + k], term[0], term[kPanelWidth]));
+      const SplitEntry e = Pair(b[t * kPanelWidth + k]);
+      panel[t * 2 * kPanelWidth + k] = e.hi;
+      panel[t * 2 * kPanelWidth + kPanelWidth + k] = e.lo;
     }
   }
   return panel;
@@ -163,10 +173,7 @@ TEST(SplitDot4, ExactWhenItAnswersAndAnswersOrdinaryData) {
       for (Real& v : x) v = c.x(gen);
       for (Real& v : b) v = c.b(gen);
       std::vector<SplitEntry> row(inner);
-      for (size_t t = 0; t < inner; ++t) {
-        ASSERT_TRUE(SplitReal(x[t], row[t].hi, row[t].lo));
-        row[t].rho = row[t].lo / row[t].hi;
-      }
+      for (size_t t = 0; t < inner; ++t) row[t] = Pair(x[t]);
       const std::vector<double> panel = Panel(b, inner);
       Real s[kPanelWidth];
       const bool answered = SplitDot4(row.data(), panel.data(), inner, s);
@@ -181,39 +188,6 @@ TEST(SplitDot4, ExactWhenItAnswersAndAnswersOrdinaryData) {
     }
   }
   EXPECT_GT(refused, 0);  // the tie and power-of-two cases do get refused
-}
-
-TEST(SplitReal, MatchesTheX87SplitOnAllKindsOfBits) {
-  std::mt19937_64 gen(test::TestSeed());
-  for (int i = 0; i < 200000; ++i) {
-    uint64_t mantissa = gen();
-    uint16_t signExponent = uint16_t(gen());
-    switch (i % 4) {
-      case 1:  // around the double range and its bottom
-        signExponent = uint16_t((signExponent & 0x8000) | (16383 + int(gen() % 2100) - 1050));
-        break;
-      case 2:  // ties and near ties of the rounding to 53 bits
-        signExponent = uint16_t((signExponent & 0x8000) | (16383 + int(gen() % 60) - 30));
-        mantissa = ((mantissa | (uint64_t(1) << 63)) & ~uint64_t(0x7FF)) |
-                   (gen() % 2 ? 0x400 : gen() % 0x800);
-        break;
-      case 3:  // all ones below the last bits: rounding carries into the next power of two
-        signExponent = uint16_t(16383 + int(gen() % 3) - 1);
-        mantissa = ~uint64_t(0) - gen() % 4096;
-        break;
-    }
-    Real x;
-    std::memcpy(&x, &mantissa, 8);
-    std::memcpy(reinterpret_cast<char*>(&x) + 8, &signExponent, 2);
-    double hi, lo;
-    const bool split = SplitReal(x, hi, lo);
-    const double hi2 = double(x), lo2 = double(x - Real(hi2));
-    ASSERT_EQ(split, Real(hi2) + Real(lo2) == x) << i;
-    if (split) {
-      ASSERT_EQ(std::memcmp(&hi, &hi2, 8), 0) << i;
-      ASSERT_EQ(std::memcmp(&lo, &lo2, 8), 0) << i;
-    }
-  }
 }
 
 }  // namespace
