@@ -11,47 +11,53 @@ using Wide = unsigned __int128;
 // Two limbs at a time: the largest power of the limb base within a word.
 constexpr Word kPair = Word(kLimbBase) * kLimbBase;
 
-// a = a * kPair + ca and b = b * kPair + cb over na and nb words, growing a count when a word is
-// carried out. The two carry chains run in one loop, so that each hides the other's latency.
-inline void MulAddPairs(Word* wa, int32_t& na, Word ca, Word* wb, int32_t& nb, Word cb) {
-  const int32_t both = std::min(na, nb);
-  for (int32_t i = 0; i < both; ++i) {
-    const Wide ta = Wide(wa[i]) * kPair + ca;
-    const Wide tb = Wide(wb[i]) * kPair + cb;
-    wa[i] = Word(ta);
-    wb[i] = Word(tb);
-    ca = Word(ta >> 64);
-    cb = Word(tb >> 64);
+// One word of w * kPair + carry, the carry kept.
+inline Word MulAdd(Word w, Word& carry) {
+  const Wide t = Wide(w) * kPair + carry;
+  carry = Word(t >> 64);
+  return Word(t);
+}
+
+// Puts v on top of the n words w, as the number's new leading words (none when v is 0).
+inline void AppendTop(Word* w, int32_t& n, Wide v) {
+  if (v >> 64 != 0) {
+    w[n++] = Word(v);
+    w[n++] = Word(v >> 64);
+  } else if (v != 0) {
+    w[n++] = Word(v);
   }
-  for (int32_t i = both; i < na; ++i) {
-    const Wide t = Wide(wa[i]) * kPair + ca;
-    wa[i] = Word(t);
-    ca = Word(t >> 64);
-  }
-  for (int32_t i = both; i < nb; ++i) {
-    const Wide t = Wide(wb[i]) * kPair + cb;
-    wb[i] = Word(t);
-    cb = Word(t >> 64);
-  }
-  if (ca != 0) wa[na++] = ca;
-  if (cb != 0) wb[nb++] = cb;
+}
+
+// w = (w * kPair + c1) * kPair + c0 over n words, growing n by the words carried out. The two
+// steps go through the words together, the second a word behind the first, so that a pass over
+// the words does two steps and their carry chains overlap.
+void MulAddTwoPairs(Word* w, int32_t& n, Word c1, Word c0) {
+  for (int32_t i = 0; i < n; ++i) w[i] = MulAdd(MulAdd(w[i], c1), c0);
+  // The first step's carry is a word the second step still goes through.
+  const Word top = MulAdd(c1, c0);
+  AppendTop(w, n, Wide(top) | (Wide(c0) << 64));
 }
 
 }  // namespace
 
-// Horner's rule from the top, two limbs per step.
+// Horner's rule from the top, two limbs per step and two steps per pass.
 bool LimbsToWords(Poller* frame, const Limb* a, const Limb* b, int32_t n, Word* wa, int32_t& na,
                   Word* wb, int32_t& nb) {
   na = nb = 0;
-  int32_t i = n;
-  if (i % 2 == 1) {
-    --i;
-    MulAddPairs(wa, na, a[i], wb, nb, b[i]);
+  auto pair = [](const Limb* l, int32_t i) { return l[i + 1] * Word(kLimbBase) + l[i]; };
+  // The leading n % 4 limbs, below 10^24, start the words.
+  int32_t i = n - n % 4;
+  Wide leadA = 0, leadB = 0;
+  for (int32_t j = n - 1; j >= i; --j) {
+    leadA = leadA * kLimbBase + a[j];
+    leadB = leadB * kLimbBase + b[j];
   }
+  AppendTop(wa, na, leadA);
+  AppendTop(wb, nb, leadB);
   while (i > 0) {
-    i -= 2;
-    MulAddPairs(wa, na, a[i + 1] * Word(kLimbBase) + a[i], wb, nb,
-                b[i + 1] * Word(kLimbBase) + b[i]);
+    i -= 4;
+    MulAddTwoPairs(wa, na, pair(a, i + 2), pair(a, i));
+    MulAddTwoPairs(wb, nb, pair(b, i + 2), pair(b, i));
     if (PollStop(frame, na)) return false;
   }
   if (na == 0) wa[na++] = 0;
