@@ -100,7 +100,7 @@ void PairDot4(const SplitEntry* x, const double* panel, size_t inner, Real s[kPa
 
 // Rows against panels, the panels taken in groups that stay in the second-level cache while
 // every row passes them. SplitDot4 takes the pairs it can vouch for; after too many refusals
-// (data full of ties, such as thirds times small integers) it is no longer asked.
+// (data whose products fit 64 bits, such as small integers) it is no longer asked.
 void PanelProduct(TMatData& r, const PairOperands& ops) {
   const bool vector = SplitKernelAvailable();
   size_t tries = 0, refusals = 0;

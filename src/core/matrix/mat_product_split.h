@@ -10,7 +10,7 @@
 namespace tabulo {
 
 // One entry x of a row of the left operand: x == hi + lo exactly, hi the double nearest x, and
-// rho = lo / hi rounded to a double (0 when hi is 0).
+// rho = lo / hi rounded to a double (read only where SplitDot4's range holds).
 struct SplitEntry {
   double hi, lo, rho;
 };
