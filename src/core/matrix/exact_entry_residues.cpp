@@ -9,14 +9,14 @@ namespace {
 constexpr u64 kLimb = u64(TBigInt::kBase) * TBigInt::kBase;
 
 // r = r * 10^8 + column modulo p, for r below p and limbs below 10^8 < p.
-TABULO_RESIDUE_CLONES void HornerStep(u32* __restrict r, const u32* __restrict column, size_t count,
-                                      const ShoupFactor& base, u32 p) {
+TABULO_VECTOR_CLONES void HornerStep(u32* __restrict r, const u32* __restrict column, size_t count,
+                                     const ShoupFactor& base, u32 p) {
   for (size_t e = 0; e < count; ++e) r[e] = Reduced(base.Mul(r[e], p) + column[e], p);
 }
 
 // r = -r modulo p where negative is 1 (else 0).
-TABULO_RESIDUE_CLONES void ApplySigns(u32* __restrict r, const u32* __restrict negative,
-                                      size_t count, u32 p) {
+TABULO_VECTOR_CLONES void ApplySigns(u32* __restrict r, const u32* __restrict negative,
+                                     size_t count, u32 p) {
   for (size_t e = 0; e < count; ++e) {
     const u32 mask = 0u - negative[e];
     r[e] = (r[e] & ~mask) | (Reduced(p - r[e], p) & mask);

@@ -32,8 +32,8 @@ std::vector<double> Logs(const IntRows& w) {
 }
 
 // row += minus * pivot modulo p, for entries below p, all in 32 bits (see ShoupFactor).
-TABULO_RESIDUE_CLONES void SubtractMultiple(u32* __restrict row, const u32* __restrict pivot,
-                                            int32_t n, const ShoupFactor& minus, u32 p) {
+TABULO_VECTOR_CLONES void SubtractMultiple(u32* __restrict row, const u32* __restrict pivot,
+                                           int32_t n, const ShoupFactor& minus, u32 p) {
   for (int32_t j = 0; j < n; ++j) row[j] = Reduced(row[j] + minus.Mul(pivot[j], p), p);
 }
 

@@ -17,9 +17,9 @@ namespace {
 // products below 2^62; a sum that reaches 2^63 drops a multiple m of p from [2^62, 2^63), so it
 // stays below 2^63 and no wide arithmetic is needed until the one reduction per entry. The loops
 // run across a row, where the compiler can use vector instructions.
-TABULO_RESIDUE_CLONES void MulModP(const u32* __restrict a, const u32* __restrict b,
-                                   u32* __restrict c, u64* __restrict acc, size_t n,
-                                   const Modulus& mod) {
+TABULO_VECTOR_CLONES void MulModP(const u32* __restrict a, const u32* __restrict b,
+                                  u32* __restrict c, u64* __restrict acc, size_t n,
+                                  const Modulus& mod) {
   const u64 p = mod.p(), m = ((u64(1) << 62) / p + 1) * p;
   for (size_t i = 0; i < n; ++i) {
     for (size_t j = 0; j < n; ++j) acc[j] = 0;

@@ -40,8 +40,8 @@ bool Greater(const std::vector<u32>& a, const std::vector<u32>& b) {
 }
 
 // t = t * f + digits modulo p, for t below p and digits below 2p, all in 32 bits.
-TABULO_RESIDUE_CLONES void AddMultiple(u32* __restrict t, const u32* __restrict digits,
-                                       size_t count, const ShoupFactor& f, u32 p) {
+TABULO_VECTOR_CLONES void AddMultiple(u32* __restrict t, const u32* __restrict digits, size_t count,
+                                      const ShoupFactor& f, u32 p) {
   for (size_t e = 0; e < count; ++e) t[e] = Reduced(f.Mul(t[e], p) + Reduced(digits[e], p), p);
 }
 

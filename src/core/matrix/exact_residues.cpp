@@ -83,8 +83,8 @@ double Log2Magnitude(const TBigInt& x) {
   return std::log2(lead) + std::max(0, x.top() - 2) * std::log2(1e4);
 }
 
-TABULO_RESIDUE_CLONES void MulAll(u32* __restrict out, const u32* __restrict in, size_t count,
-                                  const ShoupFactor& f, u32 p) {
+TABULO_VECTOR_CLONES void MulAll(u32* __restrict out, const u32* __restrict in, size_t count,
+                                 const ShoupFactor& f, u32 p) {
   for (size_t e = 0; e < count; ++e) out[e] = f.Mul(in[e], p);
 }
 

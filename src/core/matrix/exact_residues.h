@@ -4,15 +4,7 @@
 #include <vector>
 
 #include "core/matrix/exact_internal.h"
-
-// The loops over residues are built twice on x86-64, for AVX2 (eight lanes of 32 bits, and
-// unsigned minima and products the plain instruction set lacks) and plain; the loader picks the
-// one the processor runs.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define TABULO_RESIDUE_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define TABULO_RESIDUE_CLONES
-#endif
+#include "core/numbers/vector_clones.h"
 
 // Arithmetic modulo word-sized primes, shared by the modular inverse, solver and power.
 namespace tabulo::exact_detail {

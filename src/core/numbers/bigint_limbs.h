@@ -4,14 +4,7 @@
 #include <memory>
 
 #include "core/numbers/bigint.h"
-
-// The vector kernels are built twice on x86-64, once for AVX2 (four 64-bit lanes instead of two)
-// and once plain; the loader picks the one the processor runs.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define TABULO_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define TABULO_VECTOR_CLONES
-#endif
+#include "core/numbers/vector_clones.h"
 
 // The products, divisions and gcds work on limbs of two cells (base 10^8, least significant
 // first): half as many steps as cells, and every product of two limbs still fits in 64 bits.
