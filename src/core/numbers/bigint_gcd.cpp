@@ -13,6 +13,13 @@ using namespace bigint_detail;
 
 namespace {
 
+// Below this many limbs, converting to words costs less than a long division, so operands of
+// about the same length go to words at once.
+constexpr int32_t kDivideFirstLimbs = 32;
+// Up to this many words a gcd is converted as it is, whatever its length: the divisions that
+// would give it from its cofactor cost more.
+constexpr int32_t kShortGcdWords = 8;
+
 // out = the n words w as a number. Destroys w. False when told to stop.
 bool WordsToBig(Poller* frame, Word* w, int32_t n, TBigInt& out) {
   Scratch<Limb> limbs{size_t(LimbsForWords(n))};
@@ -23,12 +30,12 @@ bool WordsToBig(Poller* frame, Word* w, int32_t n, TBigInt& out) {
 }
 
 // g = the gcd in the nw words gw, a divisor of u (nu words in uw, nl limbs in ul, its top limb
-// non-zero). Converting costs the square of the length, so a gcd more than half as long as u
-// comes out of the short cofactor u / g instead: that is converted, and u divided by it in
+// non-zero). Converting costs the square of the length, so a long gcd more than half as long as
+// u comes out of the short cofactor u / g instead: that is converted, and u divided by it in
 // limbs. Destroys gw and uw. False when told to stop.
 bool GcdToBig(Poller* frame, Word* gw, int32_t nw, Word* uw, int32_t nu, const Limb* ul, int32_t nl,
               TBigInt& g) {
-  if (2 * nw <= nu) return WordsToBig(frame, gw, nw, g);
+  if (nw <= kShortGcdWords || 2 * nw <= nu) return WordsToBig(frame, gw, nw, g);
   int32_t nc = nu - nw + 1;
   Scratch<Word> c{size_t(nu)}, work{size_t(nu) + nw + 1};
   if (nw == 1) {
@@ -79,6 +86,10 @@ void GcdAbs(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& g, bool&
   ToLimbs(x, a.data());
   std::fill(b.data(), b.data() + n, 0);
   ToLimbs(y, b.data());
+  if (m >= n - 1 && n < kDivideFirstLimbs) {
+    stopped = !GcdLimbs(frame, a.data(), b.data(), n, g);
+    return;
+  }
   // One long division first, in limbs: it costs a pass when the quotient is short, ends the work
   // when y divides x, and leaves numbers of y's length to convert when y is much shorter.
   stopped = !DivModLimbs(frame, a.data(), n, b.data(), m, nullptr, a.data(), work.data());

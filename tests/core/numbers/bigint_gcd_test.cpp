@@ -149,13 +149,13 @@ TEST(BigGcdStructured, RepunitsInAnyBase) {
   }
 }
 
-// A gcd nearly as long as the operands comes out of the short cofactor; here the cofactor's top
-// word is as full as it gets, and the gcd's top word holds a single bit.
+// A long gcd nearly as long as the operands comes out of the short cofactor; here the cofactor's
+// top word is as full as it gets, and the gcd's top word holds a single bit.
 TEST(BigGcdStructured, LongGcdsWithShortCofactors) {
   Draw draw;
   const TBigInt word = Power(Big("2"), 64);
   const TBigInt c = Add(word, Big("-3")), d = Add(word, Big("7"));  // gcd(c, d) = 1
-  for (int words = 1; words <= 6; ++words) {
+  for (int words : {1, 2, 3, 6, 8, 9, 12, 20}) {
     TBigInt offset = draw.Number(1 + 19 * words - 10 * (words > 1));
     offset.set_negative(false);
     const TBigInt g = Add(Power(word, words), offset);
