@@ -190,5 +190,36 @@ TEST(SplitDot4, ExactWhenItAnswersAndAnswersOrdinaryData) {
   EXPECT_GT(refused, 0);  // the tie and power-of-two cases do get refused
 }
 
+// Exact ties just below a power of two: x = m 2^-64 with m odd and 3m just under 2^65, times
+// 3/2, is an odd multiple of 2^-65 below 1, half-way on the grid of [1/2, 1), while the double
+// product of the high parts rounds up to 1 itself, whose binade has a grid twice as coarse. Only
+// the kernel's refusal near powers of two keeps it from rounding such a tie on the wrong grid.
+TEST(SplitDot4, TiesBelowAPowerOfTwoAreRoundedOnTheirOwnGrid) {
+  if (!SplitKernelAvailable()) GTEST_SKIP() << "no AVX2 and FMA here";
+  const uint64_t third = 12297829382473034409u;  // the odd m nearest below 2^65 / 3
+  for (size_t inner : {1, 8}) {
+    for (uint64_t k = 0; k < 64; k += 2) {
+      std::vector<Real> x(inner), b(inner * kPanelWidth);
+      for (size_t t = 0; t < inner; ++t) {
+        x[t] = std::ldexp(Real(third - k - 2 * t), -64) * (t % 2 ? -1 : 1);
+      }
+      const Real factors[kPanelWidth] = {1.5L, -1.5L, 0.75L, 3};
+      for (size_t t = 0; t < inner; ++t) {
+        for (size_t c = 0; c < kPanelWidth; ++c) b[t * kPanelWidth + c] = factors[c];
+      }
+      std::vector<SplitEntry> row(inner);
+      for (size_t t = 0; t < inner; ++t) row[t] = Pair(x[t]);
+      const std::vector<double> panel = Panel(b, inner);
+      Real s[kPanelWidth];
+      if (!SplitDot4(row.data(), panel.data(), inner, s)) continue;
+      for (size_t c = 0; c < kPanelWidth; ++c) {
+        Real expected = 0;
+        for (size_t t = 0; t < inner; ++t) expected += x[t] * b[t * kPanelWidth + c];
+        EXPECT_TRUE(SameBits(s[c], expected)) << inner << " k " << k << " column " << c;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tabulo
