@@ -28,6 +28,25 @@ Word WordDivisor::Divide(const Word* a, int32_t n, Word* q) const {
   return r >> s;
 }
 
+void WordDivisor::DivideTwice(Word* w, int32_t n, Word& r1, Word& r2) const {
+  const int s = shift_;
+  auto join = [s](Word high, Word low) { return s == 0 ? high : (high << s) | (low >> (64 - s)); };
+  Word ra = s == 0 ? 0 : w[n - 1] >> (64 - s), rb = 0;
+  Word above = 0;  // the first quotient's word above the current one
+  for (int32_t i = n - 1; i >= 0; --i) {
+    const Word q = DivideTwo(ra, join(w[i], i > 0 ? w[i - 1] : 0), ra);
+    if (i == n - 1) {
+      rb = s == 0 ? 0 : q >> (64 - s);
+    } else {
+      w[i + 1] = DivideTwo(rb, join(above, q), rb);  // w[i + 1] was read a step ago
+    }
+    above = q;
+  }
+  w[0] = DivideTwo(rb, join(above, 0), rb);
+  r1 = ra >> s;
+  r2 = rb >> s;
+}
+
 Word RemainderByWord(const Word* a, int32_t n, Word d) {
   return WordDivisor(d).Divide(a, n, nullptr);
 }

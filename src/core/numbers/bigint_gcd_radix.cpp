@@ -65,14 +65,18 @@ bool LimbsToWords(Poller* frame, const Limb* a, const Limb* b, int32_t n, Word* 
   return true;
 }
 
-// Repeated division by two limbs' worth, the remainders giving the limbs from the bottom.
+// Repeated division by two limbs' worth, two divisions per pass, the remainders giving the limbs
+// from the bottom.
 bool WordsToLimbs(Poller* frame, Word* w, int32_t nw, Limb* out, int32_t& n) {
   static const WordDivisor pair(kPair);
   n = 0;
   while (nw > 0) {
-    const Word r = pair.Divide(w, nw, w);
-    out[n++] = Limb(r % kLimbBase);
-    out[n++] = Limb(r / kLimbBase);
+    Word low = 0, high = 0;
+    pair.DivideTwice(w, nw, low, high);
+    for (const Word r : {low, high}) {
+      out[n++] = Limb(r % kLimbBase);
+      out[n++] = Limb(r / kLimbBase);
+    }
     while (nw > 0 && w[nw - 1] == 0) --nw;
     if (PollStop(frame, nw)) return false;
   }

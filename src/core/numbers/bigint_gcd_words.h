@@ -27,7 +27,7 @@ bool LimbsToWords(Poller* frame, const Limb* a, const Limb* b, int32_t n, Word* 
 bool WordsToLimbs(Poller* frame, Word* w, int32_t nw, Limb* out, int32_t& n);
 // Limbs needed for a number of nw words.
 inline int32_t LimbsForWords(int32_t nw) {
-  return 3 * nw + 2;
+  return 3 * nw + 4;
 }
 
 // gcd(u, v) for words, by binary gcd: shifts and subtractions cost less than the hardware
@@ -47,10 +47,10 @@ class WordDivisor {
     const Wide p = Wide(inverse_) * high + ((Wide(high + 1) << 64) | low);
     Word q = Word(p >> 64);
     Word rest = low - q * d_;
-    if (rest > Word(p)) {
-      --q;
-      rest += d_;
-    }
+    // Taken about half the time, so done without a branch; the second correction is rare.
+    const Word over = 0 - Word(rest > Word(p));
+    q += over;
+    rest += over & d_;
     if (rest >= d_) {
       ++q;
       rest -= d_;
@@ -60,6 +60,9 @@ class WordDivisor {
   }
   // The n words a div d into q (unless null; q may be a), returning a mod d.
   Word Divide(const Word* a, int32_t n, Word* q) const;
+  // w = w div d^2 over n >= 1 words, with r1 = w mod d and r2 = (w div d) mod d. The second
+  // division runs a word behind the first, so that their remainder chains overlap.
+  void DivideTwice(Word* w, int32_t n, Word& r1, Word& r2) const;
 
  private:
   int shift_;
