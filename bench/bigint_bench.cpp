@@ -76,9 +76,23 @@ void BM_BigGcd(benchmark::State& state) {
   }
 }
 
+// Two numbers of n digits sharing a factor of n - 10 digits: exact work's numerators and
+// denominators often look like this, with a long gcd and short cofactors.
+void BM_BigGcdCommonFactor(benchmark::State& state) {
+  const int digits = int(state.range(0));
+  TBigInt f = Big(RandomDigits(digits - 10, 4u + digits)), x, y, g;
+  tabulo::BigMul(nullptr, x, f, Big(RandomDigits(10, 5u)));
+  tabulo::BigMul(nullptr, y, f, Big(RandomDigits(10, 6u)));
+  for (auto _ : state) {
+    tabulo::BigGcd(nullptr, x, y, g);
+    benchmark::DoNotOptimize(g.digits());
+  }
+}
+
 BENCHMARK(BM_BigMul)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_BigDivMod)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_BigGcd)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_BigGcdCommonFactor)->Arg(100)->Arg(1000)->Arg(10000);
 
 #ifdef TABULO_HAVE_GMP
 struct Mpz {

@@ -19,6 +19,9 @@ constexpr int32_t kDivideFirstLimbs = 32;
 // Up to this many words a gcd is converted as it is, whatever its length: the divisions that
 // would give it from its cofactor cost more.
 constexpr int32_t kShortGcdWords = 8;
+// Decimal Lehmer passes tried before converting: enough for cofactors of about 40 digits, and a
+// few per cent of a random gcd's time.
+constexpr int kDecimalPasses = 4;
 
 // out = the n words w as a number. Destroys w. False when told to stop.
 bool WordsToBig(Poller* frame, Word* w, int32_t n, TBigInt& out) {
@@ -98,7 +101,16 @@ void GcdAbs(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& g, bool&
     FromLimbs(b.data(), m, g);
     return;
   }
-  stopped = !GcdLimbs(frame, b.data(), a.data(), m, g);
+  // A few decimal passes settle a long common factor with short cofactors before the
+  // conversion to words, which would cost more than all the rest.
+  stopped = !DecimalLehmerPasses(frame, b.data(), a.data(), m, kDecimalPasses);
+  if (stopped) return;
+  const int32_t nb = TrimLimbs(b.data(), m);
+  if (TrimLimbs(a.data(), nb) == 1 && a[0] == 0) {
+    FromLimbs(b.data(), nb, g);
+    return;
+  }
+  stopped = !GcdLimbs(frame, b.data(), a.data(), nb, g);
 }
 
 }  // namespace

@@ -77,6 +77,12 @@ void DivideWords(Word* a, int32_t na, const Word* b, int32_t nb, Word* q, Word* 
 // a mod d for a single word d > 0.
 Word RemainderByWord(const Word* a, int32_t n, Word d);
 
+// Up to `passes` Lehmer steps on the n limbs x > y > 0 (y padded with zeros), replacing them by a
+// later pair of Euclid's remainders with the same gcd, still x > y and y possibly 0. Stops early
+// when the leading digits cannot decide, when y is 0 or when y is much shorter. False when the
+// poller said stop.
+bool DecimalLehmerPasses(Poller* frame, Limb* x, Limb* y, int32_t n, int passes);
+
 // gcd(a, b) for a >= b >= 0, a of na and b of nb words (no leading zero words, b padded with
 // zeros to na words). Both arrays are overwritten; the gcd is left in a with its word count in
 // length. False when the poller said stop.
