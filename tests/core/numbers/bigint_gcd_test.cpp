@@ -8,6 +8,7 @@
 
 #include "core/numbers/bigint.h"
 #include "core/numbers/poller.h"
+#include "support/bigints.h"
 #include "support/seed.h"
 
 // The gcd against Euclid's algorithm by long division, on operands drawn from std::mt19937
@@ -18,11 +19,7 @@
 namespace tabulo {
 namespace {
 
-TBigInt Big(const std::string& text) {
-  TBigInt x;
-  EXPECT_EQ(BigFromText(text, x), kOk) << text;
-  return x;
-}
+using test::Big;
 
 TBigInt Mul(const TBigInt& x, const TBigInt& y) {
   TBigInt p;

@@ -7,16 +7,13 @@
 
 #include "core/numbers/bigint.h"
 #include "core/numbers/poller.h"
+#include "support/bigints.h"
 
 // Long operations stopped from the keyboard, and memory running out.
 namespace tabulo {
 namespace {
 
-TBigInt Big(const std::string& text) {
-  TBigInt x;
-  EXPECT_EQ(BigFromText(text, x), kOk) << text;
-  return x;
-}
+using test::Big;
 
 // Asks on every unit of work and answers `key`.
 class KeyPoller : public Poller {

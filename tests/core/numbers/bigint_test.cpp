@@ -1,4 +1,5 @@
 #include "core/numbers/bigint.h"
+#include "support/bigints.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,7 @@
 namespace tabulo {
 namespace {
 
-TBigInt Big(const char* text) {
-  TBigInt x;
-  EXPECT_EQ(BigFromText(text, x), kOk) << text;
-  return x;
-}
+using test::Big;
 
 std::vector<int> Cells(const TBigInt& x) {
   return std::vector<int>(x.digits(), x.digits() + x.cells());

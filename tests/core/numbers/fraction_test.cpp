@@ -1,4 +1,5 @@
 #include "core/numbers/fraction.h"
+#include "support/bigints.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,7 @@
 namespace tabulo {
 namespace {
 
-TBigInt Big(const char* text) {
-  TBigInt x;
-  EXPECT_EQ(BigFromText(text, x), kOk) << text;
-  return x;
-}
+using test::Big;
 
 std::string Text(const TBigInt& n, const TBigInt& d) {
   return BigToString(n) + "/" + BigToString(d);
