@@ -10,31 +10,14 @@
 #include <random>
 
 #include "core/matrix/exact.h"
+#include "core/matrix/exact_fixtures.h"
 #include "core/matrix/exact_reference.h"
 
 namespace {
 
 using namespace tabulo;
 
-// The Hilbert matrix 1 / (i + j + 1) over the common denominator lcm(1 ... 2n - 1).
-TMatData Hilbert(int32_t n) {
-  TMatData m;
-  MakeMatrix(m, mkInteger, n, n);
-  TBigInt l, k, r;
-  BigFromInt(l, 1);
-  for (int32_t d = 2; d < 2 * n; ++d) {
-    BigFromInt(k, d);
-    BigLcm(nullptr, l, k, l);
-  }
-  for (int32_t i = 0; i < n; ++i) {
-    for (int32_t j = 0; j < n; ++j) {
-      BigFromInt(k, i + j + 1);
-      BigDivMod(nullptr, l, k, m.num(i, j), r);
-    }
-  }
-  m.denom() = l;
-  return m;
-}
+using test::HilbertMat;
 
 TMatData RandomInteger(int32_t n, int range, uint32_t seed) {
   std::mt19937 gen(seed);
@@ -65,7 +48,7 @@ void Inverse(benchmark::State& state, const TMatData& m) {
 }
 
 void BM_HilbertInverse(benchmark::State& state) {
-  InverseOnly(state, Hilbert(int32_t(state.range(0))));
+  InverseOnly(state, HilbertMat(int32_t(state.range(0))));
 }
 BENCHMARK(BM_HilbertInverse)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
@@ -76,7 +59,7 @@ void BM_RandomInverse(benchmark::State& state) {
 BENCHMARK(BM_RandomInverse)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
 void BM_HilbertInverseAndDeterminant(benchmark::State& state) {
-  Inverse<ExactInverse>(state, Hilbert(int32_t(state.range(0))));
+  Inverse<ExactInverse>(state, HilbertMat(int32_t(state.range(0))));
 }
 BENCHMARK(BM_HilbertInverseAndDeterminant)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 
@@ -87,7 +70,7 @@ void BM_RandomInverseAndDeterminant(benchmark::State& state) {
 BENCHMARK(BM_RandomInverseAndDeterminant)->Arg(40)->Unit(benchmark::kMillisecond);
 
 void BM_HilbertInverseReference(benchmark::State& state) {
-  Inverse<ReferenceInverse>(state, Hilbert(int32_t(state.range(0))));
+  Inverse<ReferenceInverse>(state, HilbertMat(int32_t(state.range(0))));
 }
 BENCHMARK(BM_HilbertInverseReference)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
