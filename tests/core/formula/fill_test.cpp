@@ -1,4 +1,5 @@
 #include "core/formula/formula_fill.h"
+#include "support/stop_after.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 
 namespace tabulo {
 namespace {
+
+using test::StopAfter;
 
 TEST(FillFormula, DefaultFormula) {
   FormulaEngine e;
@@ -99,16 +102,6 @@ class StopAtOnce : public Poller {
   int asked = 0;
 };
 
-// Answers "no key" a number of times, then stops.
-class StopAfter : public Poller {
- public:
-  explicit StopAfter(int n) : Poller(1, std::chrono::nanoseconds(0)), left_(n) {}
-  int PollKey() override { return left_-- > 0 ? 0 : kStopKey; }
-
- private:
-  int left_;
-};
-
 TEST(FillFormula, StopReturnsMinusOneAndNothing) {
   FormulaEngine e;
   FormulaFill f;
@@ -125,11 +118,11 @@ TEST(FillFormula, LongLoopsAskThePoller) {
   const char* loops[] = {"sum(k,k,1,2000000000)", "prod(1,k,1,2000000000)+x",
                          "iter(2000000000,x+1)", "binom(0.5,2000000000)+x"};
   for (const char* text : loops) {
-    StopAfter stop(50);
+    StopAfter stop(51);
     EXPECT_EQ(FillFormula(e, "1", "1", text, &stop, f), kStopped) << text;
   }
   // The trials of the parse are stopped the same way.
-  StopAfter stop(10);
+  StopAfter stop(11);
   EXPECT_EQ(e.ParseFormula("sum(k,k,1,2000000000)", &stop), kStopped);
   EXPECT_EQ(e.Root(), nullptr);
 }

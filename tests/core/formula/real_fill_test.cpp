@@ -11,9 +11,12 @@
 #include "core/formula/real_plan.h"
 #include "core/numbers/random.h"
 #include "support/seed.h"
+#include "support/stop_after.h"
 
 namespace tabulo {
 namespace {
+
+using test::StopAfter;
 
 bool SameBits(Real a, Real b) {
   return std::memcmp(&a, &b, 10) == 0;  // the 80 bits of the x87 format
@@ -231,16 +234,6 @@ TEST(RealFill, RemembersCostlyResultsInLargeFills) {
   }
 }
 
-// Answers "no key" a number of times, then stops, asking every time.
-class StopAfter : public Poller {
- public:
-  explicit StopAfter(int n) : Poller(1, std::chrono::nanoseconds(0)), left_(n) {}
-  int PollKey() override { return left_-- > 0 ? 0 : kStopKey; }
-
- private:
-  int left_;
-};
-
 // Formulas the engine fills without reading I: the first row is copied, unless a loop writes
 // a variable or RAND draws, so that an entry may depend on those before it.
 TEST(RealFill, EngineFillsCopyRowsThatRepeat) {
@@ -253,7 +246,7 @@ TEST(RealFill, EngineFillsCopyRowsThatRepeat) {
                                  "iter(3,x*i+j)",   "rand(1)+j"};
   for (const char* text : complex) ExpectSameFill(e, 5, 6, text);
   FormulaFill fill;
-  StopAfter stop(3);
+  StopAfter stop(4);
   EXPECT_EQ(FillFormula(e, "100", "2", "sin(j)", &stop, fill), kStopped);
   EXPECT_TRUE(fill.entries.empty());
 }
@@ -271,7 +264,7 @@ TEST(RealFill, StopsBetweenRuns) {
   FormulaEngine e;
   FormulaFill fill;
   ASSERT_EQ(FillFormula(e, "2", "2", "i+j", nullptr, fill), kOk);
-  StopAfter stop(5);
+  StopAfter stop(6);
   EXPECT_EQ(FillFormula(e, "100", "1000", "sin(i*pi/(i+j))", &stop, fill), kStopped);
   EXPECT_TRUE(fill.entries.empty());
   EXPECT_EQ(e.Root(), nullptr);

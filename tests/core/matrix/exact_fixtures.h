@@ -7,6 +7,7 @@
 
 #include "core/matrix/exact.h"
 #include "core/numbers/poller.h"
+#include "support/stop_after.h"
 
 // Building and printing integer-mode matrices in the exact tests.
 namespace tabulo::test {
@@ -66,15 +67,5 @@ inline TMatData HilbertMat(int32_t n) {
   m.denom() = l;
   return m;
 }
-
-// Answers "stop" at the n-th question and every later one; asks on every poll.
-class StopAfter : public Poller {
- public:
-  explicit StopAfter(int n) : Poller(1, std::chrono::nanoseconds(0)), left_(n) {}
-  int PollKey() override { return --left_ <= 0 ? kStopKey : 0; }
-
- private:
-  int left_;
-};
 
 }  // namespace tabulo::test

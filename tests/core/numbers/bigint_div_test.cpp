@@ -7,12 +7,15 @@
 
 #include "core/numbers/bigint_limbs.h"
 #include "support/seed.h"
+#include "support/stop_after.h"
 
 // Divisions on limbs with quotients and remainders known in advance: the dividend is built as
 // q * v + r, so a wrong digit anywhere, a missed correction or an overflowing cell shows as a
 // difference, not only as a broken identity.
 namespace tabulo::bigint_detail {
 namespace {
+
+using test::StopAfter;
 
 using Limbs = std::vector<Limb>;
 constexpr Limb kTop = kLimbBase - 1;
@@ -145,15 +148,6 @@ TEST_F(Division, RecursiveDivisionReturnsTheQuotientAndRemainderItWasBuiltFrom) 
         ExpectDivides(Make(int32_t(w.size()) + 5, Shape::kRandom), w, Remainder(w, 2)));
   }
 }
-
-class StopAfter : public Poller {
- public:
-  explicit StopAfter(int answers) : Poller(1, std::chrono::nanoseconds(0)), left_(answers) {}
-  int PollKey() override { return --left_ > 0 ? 0 : kStopKey; }
-
- private:
-  int left_;
-};
 
 TEST_F(Division, StopsBetweenDigitBlocksAndRecursiveSteps) {
   for (int32_t n : {40, kRecursiveDivisionLimbs}) {

@@ -1,0 +1,18 @@
+#pragma once
+#include <chrono>
+
+#include "core/numbers/poller.h"
+
+namespace tabulo::test {
+
+// Answers "stop" at the n-th question and every later one, "no key" before; asks on every poll.
+class StopAfter : public Poller {
+ public:
+  explicit StopAfter(int n) : Poller(1, std::chrono::nanoseconds(0)), left_(n) {}
+  int PollKey() override { return --left_ <= 0 ? kStopKey : 0; }
+
+ private:
+  int left_;
+};
+
+}  // namespace tabulo::test
