@@ -68,7 +68,8 @@ TEST(MatProduct, BlockedRealProductMatchesDefinitionExactly) {
   std::mt19937 gen(test::TestSeed());
   for (auto [r, k, c] : {std::tuple{37, 45, 70}, std::tuple{1, 1, 1}, std::tuple{3, 64, 33}}) {
     TMatData a = Random(gen, mkReal, r, k), b = Random(gen, mkReal, k, c);
-    for (TCplx& z : a.entries) z.re = z.re / 3;  // inexact values make the summation order show
+    for (TCplx& z : a.entries) z.re = z.re / 3;     // inexact values make the summation order show
+    if (b.entries[0].re == 0) b.entries[0].re = 1;  // so that 1e400 below meets a factor
     TMatData p;
     ASSERT_EQ(MatProduct(p, a, b), kOk);
     EXPECT_EQ(p.entries, Naive(a, b).entries) << r << "x" << k << "x" << c;
