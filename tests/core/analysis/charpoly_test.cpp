@@ -102,6 +102,31 @@ TEST(PrincipalMinorSums, EachMinorAsInvertMatrixGivesIt) {
   }
 }
 
+// Sets whose leading minor is singular, so their extensions pivot the stuck column on a later
+// row: a zero diagonal, and a singular 2 x 2 that a third row unblocks by an exchange. The
+// integer sums are exact; the walk must also agree with minor-by-minor elimination.
+TEST(PrincipalMinorSums, ExtensionsOfASingularLeadingMinor) {
+  struct Case {
+    std::vector<long double> a;
+    std::vector<long double> sums;  // orders 1 .. 4
+  } cases[] = {
+      {{0, 1, 2, 1, 1, 0, 3, 0, 2, 3, 0, 1, 1, 1, 1, 0}, {0, -16, 20, -4}},
+      {{1, 2, 3, 0, 2, 4, 1, 1, 3, 1, 0, 2, 0, 1, 2, 1}, {6, -10, -52, -36}},
+  };
+  for (const Case& c : cases) {
+    Square a;
+    for (long double v : c.a) a.push_back(TCplx{v, 0});
+    std::vector<Real> sums;
+    ASSERT_EQ(PrincipalMinorSums(a.data(), 4, 4, nullptr, sums), kOk);
+    for (int k = 1; k <= 4; ++k) {
+      Real scale;
+      const Real expected = ReferenceSum(a, 4, k, scale);
+      EXPECT_LE(std::fabs(sums[k] - expected), 1e-16L * scale) << "k " << k;
+      EXPECT_NEAR(double(sums[k]), double(c.sums[k - 1]), 1e-12) << "k " << k;
+    }
+  }
+}
+
 // Stops when asked for the `after`-th time.
 class CountingStop : public Poller {
  public:
