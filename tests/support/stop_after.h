@@ -10,6 +10,8 @@ class StopAfter : public Poller {
  public:
   explicit StopAfter(int n) : Poller(1, std::chrono::nanoseconds(0)), left_(n) {}
   int PollKey() override { return --left_ <= 0 ? kStopKey : 0; }
+  // True once the n-th question has been asked.
+  bool Reached() const { return left_ <= 0; }
 
  private:
   int left_;

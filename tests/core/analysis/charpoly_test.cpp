@@ -11,6 +11,7 @@
 #include "core/analysis/poly_roots.h"
 #include "core/numbers/random.h"
 #include "support/seed.h"
+#include "support/stop_after.h"
 
 namespace tabulo {
 namespace {
@@ -127,20 +128,10 @@ TEST(PrincipalMinorSums, ExtensionsOfASingularLeadingMinor) {
   }
 }
 
-// Stops when asked for the `after`-th time.
-class CountingStop : public Poller {
- public:
-  explicit CountingStop(int after) : Poller(1, std::chrono::nanoseconds(0)), left_(after) {}
-  int PollKey() override { return --left_ <= 0 ? kStopKey : 0; }
-
- private:
-  int left_;
-};
-
 TEST(CharPolyCoefficients, StopsWhenThePollerSaysS) {
   std::mt19937 gen(test::TestSeed());
   Square a = RandomAwkward(gen, 6);
-  CountingStop stop(10);
+  test::StopAfter stop(10);
   Poly c;
   EXPECT_EQ(CharPolyCoefficients(a.data(), 6, &stop, c), kStopped);
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <numeric>
 #include <random>
@@ -10,6 +9,7 @@
 #include "core/numbers/poller.h"
 #include "support/bigints.h"
 #include "support/seed.h"
+#include "support/stop_after.h"
 
 // The gcd against Euclid's algorithm by long division, on operands drawn from std::mt19937
 // seeded with TestSeed() (a failure replays with TABULO_SEED). The lengths cover machine words,
@@ -175,17 +175,6 @@ TEST(BigGcdStructured, SignsZerosAndEqualMagnitudesOfLongNumbers) {
   EXPECT_EQ(BigToString(g), magnitude);
 }
 
-// Stops at the k-th time it is asked.
-class StopAt : public Poller {
- public:
-  explicit StopAt(int k) : Poller(1, std::chrono::nanoseconds(0)), left_(k) {}
-  int PollKey() override { return --left_ == 0 ? kStopKey : 0; }
-  bool Asked() const { return left_ <= 0; }
-
- private:
-  int left_;
-};
-
 // Every place the gcd asks abandons the work cleanly, whichever step it is in.
 TEST(BigGcdStop, EveryAskCanStop) {
   Draw draw;
@@ -199,10 +188,10 @@ TEST(BigGcdStop, EveryAskCanStop) {
   for (const auto& p : pairs) {
     const std::string expected = EuclidGcd(p.x, p.y);
     for (int k = 1;; ++k) {
-      StopAt stop(k);
+      test::StopAfter stop(k);
       TBigInt g = Big("55");
       const Status s = BigGcd(&stop, p.x, p.y, g);
-      if (!stop.Asked()) {
+      if (!stop.Reached()) {
         ASSERT_EQ(s, kOk);
         EXPECT_EQ(BigToString(g), expected);
         EXPECT_GT(k, 3) << "a long gcd asks more than a few times";
