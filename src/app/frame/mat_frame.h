@@ -99,6 +99,15 @@ class MatFrame {
   // positive).
   Status Solve(int mLetter, int bLetter, int xLetter, int kLetter, bool zeros);
 
+  // --- decompositions of the active mode's letters (indexes 0..25): each stores its results
+  // through the workspace, with notes naming the operation and the source, and writes a short
+  // report into the source's text window. Result letters must differ from one another
+  // (kInconsistent). Errors are shown; the status is returned.
+  Status LuCommand(int src, int p, int l, int u);
+  Status QrCommand(int src, int q, int r);
+  Status LeastSquaresCommand(int m, int b, int x);
+  Status SpacesCommand(int src, int row, int col, int nul, int left);
+
   // The one-matrix report of letter index 0..25 of the active mode into that document's text
   // window; nothing when the letter is empty or the mode is not real.
   void MatrixReport(int letterIndex);
@@ -144,6 +153,19 @@ class MatFrame {
   void ApplyOperation(Status fieldStatus, const TLineOp& op);
   // Shows a failed result, or stores a good one of `kind` and sets its notes.
   void StoreGenerated(MatKind kind, int letterIndex, GeneratorResult result);
+  // One result of a decomposition: the letter index, the matrix, the notes' message entry.
+  struct DecompositionPart {
+    int letter;
+    TMatData matrix;
+    int notesEntry;
+  };
+  // The source document of a decomposition, or null after showing why (an edit in progress,
+  // a missing letter); status says which.
+  const MatrixDocument* DecompositionSource(int letterIndex, Status& status);
+  // Stores the parts (an empty matrix is skipped) and shows the report, with a line per part
+  // stored, in the source's text window.
+  void StoreDecomposition(int sourceLetter, std::vector<DecompositionPart> parts,
+                          std::string report);
   // The matrix of letter index 0..25 in the workspace of a kind, or null.
   const TMatData* MatrixOf(MatKind kind, int letterIndex) const;
   // Stores the file at path under the free-letter rule: a new document reads it (a refused file

@@ -1,0 +1,218 @@
+#include "core/analysis/eigen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "core/analysis/charpoly.h"
+#include "core/analysis/charpoly_exact.h"
+#include "core/analysis/numeric_matrix.h"
+#include "core/analysis/poly_roots.h"
+#include "core/analysis/rational_matrix.h"
+
+namespace tabulo {
+namespace {
+
+// Whole candidates beyond this are left approximate: the exact check needs them as int32.
+constexpr Real kWholeLimit = 2147483647;
+
+Rational WholeRational(const TBigInt& x) {
+  TBigInt one;
+  BigFromInt(one, 1);
+  return Rational(x, one);
+}
+
+bool IsIntegerRoot(const std::vector<TBigInt>& p, const Rational& k) {
+  Rational s;
+  for (const TBigInt& c : p) s = s * k + WholeRational(c);
+  return s.IsZero();
+}
+
+void AppendColumns(const RatMatrix& basis, std::vector<std::vector<Rational>>& columns) {
+  for (int32_t j = 0; j < basis.cols; ++j) {
+    std::vector<Rational> v(size_t(basis.rows));
+    for (int32_t i = 0; i < basis.rows; ++i) v[size_t(i)] = basis.at(i, j);
+    columns.push_back(std::move(v));
+  }
+}
+
+template <class M, class T>
+M FromColumns(const std::vector<std::vector<T>>& columns, int32_t n) {
+  M m(n, int32_t(columns.size()));
+  for (size_t j = 0; j < columns.size(); ++j)
+    for (int32_t i = 0; i < n; ++i) m.at(i, int32_t(j)) = columns[j][size_t(i)];
+  return m;
+}
+
+Status IntegerEigen(const TMatData& a, Poller* poller, EigenResult& out,
+                    std::vector<std::vector<Rational>>& columns) {
+  int32_t n = a.rows;
+  std::vector<TBigInt> poly;
+  Status s = IntegerCharPoly(a.integers.data(), n, poller, poly);
+  std::vector<TCplx> roots;
+  std::vector<int32_t> multiplicities;
+  if (s == kOk) s = IntegerPolyRoots(poly, poller, roots, multiplicities, out.unconfirmed);
+  if (s != kOk) return s;
+  return RationalGuard(poller, [&] {
+    RatMatrix numerators(n, n);
+    for (int32_t k = 0; k < n * n; ++k)
+      numerators.a[size_t(k)] = WholeRational(a.integers[size_t(k)]);
+    Rational denominator = WholeRational(a.denom());
+    Real d = denominator.ToReal();
+    for (size_t i = 0; i < roots.size(); ++i) {
+      Eigenvalue e;
+      e.value = {roots[i].re / d, roots[i].im / d};
+      e.algebraic = multiplicities[i];
+      if (roots[i].im == 0 && std::fabs(roots[i].re) < kWholeLimit) {
+        Rational k(int32_t(std::nearbyint(roots[i].re)));
+        if (IsIntegerRoot(poly, k)) {
+          Rational lambda = k / denominator;
+          e.exact = lambda;
+          e.exactText = lambda.Text();
+          e.value = {lambda.ToReal(), 0};
+          RatMatrix shifted = numerators;
+          for (int32_t j = 0; j < n; ++j) shifted.at(j, j) -= k;
+          RatMatrix basis = RatKernel(shifted);
+          e.vectorsHere = true;
+          e.geometric = basis.cols;
+          AppendColumns(basis, columns);
+        }
+      }
+      out.values.push_back(e);
+    }
+    if (!columns.empty()) out.vectors = RatToInteger(FromColumns<RatMatrix>(columns, n));
+  });
+}
+
+// The kernel of A - lambda I for an eigenvalue known to rounding: the tolerance is loose enough
+// for the eigenvalue's error and is tightened while the kernel exceeds its multiplicity.
+CxMatrix Eigenspace(const CxMatrix& a, Cx lambda, int32_t algebraic) {
+  CxMatrix b = a;
+  for (int32_t i = 0; i < a.rows; ++i) b.at(i, i) -= lambda;
+  Real scale = std::max({Real(1), CxMaxNorm(a), std::abs(lambda)});
+  CxMatrix basis;
+  for (Real rel : {1e-9L, 1e-6L, 1e-12L, 1e-15L}) {
+    basis = CxKernel(b, rel * scale);
+    if (basis.cols >= 1 && basis.cols <= algebraic) break;
+  }
+  for (int32_t j = 0; j < basis.cols; ++j) {  // largest entry 1
+    int32_t best = 0;
+    for (int32_t i = 1; i < basis.rows; ++i)
+      if (std::abs(basis.at(i, j)) > std::abs(basis.at(best, j))) best = i;
+    Cx pivot = basis.at(best, j);
+    for (int32_t i = 0; i < basis.rows; ++i) basis.at(i, j) /= pivot;
+    basis.at(best, j) = 1;
+  }
+  return basis;
+}
+
+Status NumericEigen(const TMatData& a, Poller* poller, EigenResult& out,
+                    std::vector<std::vector<Cx>>& columns) {
+  bool complexMode = a.kind == mkComplex;
+  Poly p;
+  Status s = complexMode ? ComplexCharPolyCoefficients(a.entries.data(), a.rows, poller, p)
+                         : CharPolyCoefficients(a.entries.data(), a.rows, poller, p);
+  std::vector<TCplx> roots;
+  std::vector<int32_t> multiplicities;
+  if (s == kOk) s = PolyAllRoots(p, poller, roots, multiplicities, out.unconfirmed);
+  if (s != kOk) return s;
+  CxMatrix x = CxFromData(a);
+  for (size_t i = 0; i < roots.size(); ++i) {
+    Eigenvalue e;
+    e.value = roots[i];
+    e.algebraic = multiplicities[i];
+    if (complexMode || roots[i].im == 0) {
+      CxMatrix basis = Eigenspace(x, {roots[i].re, roots[i].im}, e.algebraic);
+      e.vectorsHere = true;
+      e.geometric = basis.cols;
+      for (int32_t j = 0; j < basis.cols; ++j) {
+        std::vector<Cx> v(size_t(basis.rows));
+        for (int32_t r = 0; r < basis.rows; ++r) v[size_t(r)] = basis.at(r, j);
+        columns.push_back(std::move(v));
+      }
+    }
+    out.values.push_back(e);
+    if (PollStop(poller, int64_t(a.rows) * a.rows * a.rows)) return kStopped;
+  }
+  if (!columns.empty()) out.vectors = CxToData(FromColumns<CxMatrix>(columns, a.rows), a.kind);
+  return kOk;
+}
+
+// Integer mode: A P = P D exactly, which with n independent columns is P D P^-1 = A.
+Status ExactDiagonal(const TMatData& a, const EigenResult& e, Poller* poller,
+                     Diagonalization& out) {
+  return RationalGuard(poller, [&] {
+    RatMatrix x = RatFromInteger(a), p = RatFromInteger(e.vectors), d(a.rows, a.rows);
+    int32_t k = 0;
+    for (const Eigenvalue& v : e.values)
+      for (int32_t g = 0; g < v.geometric; ++g, ++k) d.at(k, k) = v.exact;
+    RatMatrix reduced = p;
+    out.diagonalizable =
+        RatProduct(x, p).a == RatProduct(p, d).a && int32_t(RatReduce(reduced).size()) == a.rows;
+    if (!out.diagonalizable) return;
+    out.p = RatToInteger(p);
+    out.d = RatToInteger(d);
+  });
+}
+
+// Real and complex mode: A P = P D to rounding and P of full rank.
+void NumericDiagonal(const TMatData& a, const EigenResult& e, Diagonalization& out) {
+  CxMatrix x = CxFromData(a), p = CxFromData(e.vectors), d(a.rows, a.rows);
+  int32_t k = 0;
+  for (const Eigenvalue& v : e.values)
+    for (int32_t g = 0; g < v.geometric; ++g, ++k) d.at(k, k) = {v.value.re, v.value.im};
+  CxMatrix left = CxProduct(x, p), right = CxProduct(p, d);
+  Real worst = 0;
+  for (size_t i = 0; i < left.a.size(); ++i)
+    worst = std::max(worst, std::abs(left.a[i] - right.a[i]));
+  Real scale = std::max(Real(1), CxMaxNorm(x)) * std::max(Real(1), CxMaxNorm(p));
+  CxMatrix reduced = p;
+  out.diagonalizable =
+      worst <= 1e-9L * scale && int32_t(CxReduce(reduced, 1e-9L * CxMaxNorm(p)).size()) == a.rows;
+  if (!out.diagonalizable) return;
+  out.p = e.vectors;
+  out.d = CxToData(d, a.kind);
+}
+
+}  // namespace
+
+Status Eigenvectors(const TMatData& a, Poller* poller, EigenResult& out) {
+  out = EigenResult();
+  if (a.count() == 0) return kNothingToDo;
+  if (a.rows != a.cols) return kNotAMatrix;
+  try {
+    if (a.kind == mkInteger) {
+      std::vector<std::vector<Rational>> columns;
+      return IntegerEigen(a, poller, out, columns);
+    }
+    std::vector<std::vector<Cx>> columns;
+    return NumericEigen(a, poller, out, columns);
+  } catch (const std::bad_alloc&) {
+    return kNoMemory;
+  }
+}
+
+}  // namespace tabulo
+
+namespace tabulo {
+
+Status Diagonalize(const TMatData& a, Poller* poller, Diagonalization& out) {
+  out = Diagonalization();
+  EigenResult e;
+  Status s = Eigenvectors(a, poller, e);
+  if (s != kOk) return s;
+  for (const Eigenvalue& v : e.values)
+    if (!v.vectorsHere || v.geometric < v.algebraic) {
+      out.shortValue = v;
+      return kOk;
+    }
+  try {
+    if (a.kind == mkInteger) return ExactDiagonal(a, e, poller, out);
+    NumericDiagonal(a, e, out);
+    return kOk;
+  } catch (const std::bad_alloc&) {
+    return kNoMemory;
+  }
+}
+
+}  // namespace tabulo
