@@ -1,4 +1,5 @@
 #pragma once
+#include "core/status.h"
 
 // The message-table entries of the decompositions' reports and notes.
 namespace tabulo::decomposition_msg {
@@ -31,5 +32,27 @@ inline constexpr int kNotesColumn = 2824;
 inline constexpr int kNotesNull = 2825;
 inline constexpr int kNotesLeftNull = 2826;
 inline constexpr int kStoredIn = 2827;
+inline constexpr int kEigenTitle = 2828;
+inline constexpr int kEigenvalue = 2829;
+inline constexpr int kAlgebraic = 2830;
+inline constexpr int kGeometric = 2831;
+inline constexpr int kIrrational = 2832;
+inline constexpr int kComplexValue = 2833;
+inline constexpr int kNotesEigen = 2834;
+inline constexpr int kUnconfirmed = 2835;
+inline constexpr int kNotDiagonalizable = 2836;
+inline constexpr int kForEigenvalue = 2837;
+inline constexpr int kDiagonalizable = 2838;
+inline constexpr int kNotesDiagonalP = 2839;
+inline constexpr int kNotesDiagonalD = 2840;
+inline constexpr int kNoVectorsHere = 2841;
+inline constexpr Status kLetterExpected = 2442;  // shown as entry 2842, "letra de A a Z esperada"
+inline constexpr int kTitles = 2843;             // 2843 to 2848, in DecompositionKind's order
+inline constexpr int kPromptMatrix = 2849;
+inline constexpr int kPromptVectors = 2850;
+inline constexpr int kPromptRow = 2851;
+inline constexpr int kPromptColumn = 2852;
+inline constexpr int kPromptNull = 2853;
+inline constexpr int kPromptLeft = 2854;
 
 }  // namespace tabulo::decomposition_msg

@@ -16,6 +16,10 @@
 namespace tabulo {
 
 // The outcome of storing a matrix under a letter.
+// The decompositions, in the order of their menu items.
+enum class DecompositionKind { kEigen, kDiagonalize, kLu, kQr, kLeastSquares, kSpaces };
+inline constexpr int kDecompositionKinds = 6;
+
 struct StoreOutcome {
   Status status = kOk;                 // kOk, or the message shown (4 "mais nenhum espaço")
   bool stored = false;                 // false also when the user declined to overwrite
@@ -107,6 +111,13 @@ class MatFrame {
   Status QrCommand(int src, int q, int r);
   Status LeastSquaresCommand(int m, int b, int x);
   Status SpacesCommand(int src, int row, int col, int nul, int left);
+  // The menu items: asks for the letters in a dialog of fields (remembered from the last use,
+  // first preset to the usual names) and runs the decomposition.
+  void DecompositionDialog(DecompositionKind kind);
+  // Eigenvalues with their multiplicities in the report, eigenspace bases side by side in V.
+  Status EigenCommand(int src, int v);
+  // P and D with P D P^-1 = A, or the report says why A is not diagonalisable.
+  Status DiagonalizeCommand(int src, int p, int d);
 
   // The one-matrix report of letter index 0..25 of the active mode into that document's text
   // window; nothing when the letter is empty or the mode is not real.
@@ -183,6 +194,7 @@ class MatFrame {
   FormulaEngine formula_;
   FileDialogState openDialogs_[3];
   LineOpList opRecords_;
+  std::vector<std::string> decompositionFields_[kDecompositionKinds];
 };
 
 }  // namespace tabulo

@@ -9,9 +9,14 @@
 #include "core/analysis/numeric_matrix.h"
 #include "core/analysis/poly_roots.h"
 #include "core/analysis/rational_matrix.h"
+#include "core/analysis/report_poly.h"
 
 namespace tabulo {
 namespace {
+
+// Parts of a unit-scaled eigenvector or eigenvalue below this (relative) are rounding noise of
+// the eigenvalue's error, and would print as -0.00000.
+constexpr Real kNoiseTol = 1e-15L;
 
 // Whole candidates beyond this are left approximate: the exact check needs them as int32.
 constexpr Real kWholeLimit = 2147483647;
@@ -100,7 +105,13 @@ CxMatrix Eigenspace(const CxMatrix& a, Cx lambda, int32_t algebraic) {
     for (int32_t i = 1; i < basis.rows; ++i)
       if (std::abs(basis.at(i, j)) > std::abs(basis.at(best, j))) best = i;
     Cx pivot = basis.at(best, j);
-    for (int32_t i = 0; i < basis.rows; ++i) basis.at(i, j) /= pivot;
+    for (int32_t i = 0; i < basis.rows; ++i) {
+      Cx& z = basis.at(i, j);
+      z /= pivot;
+      // Rounding residues of zero entries would print as -0.00000.
+      if (std::fabs(z.real()) <= kNoiseTol) z.real(0);
+      if (std::fabs(z.imag()) <= kNoiseTol) z.imag(0);
+    }
     basis.at(best, j) = 1;
   }
   return basis;
@@ -109,20 +120,33 @@ CxMatrix Eigenspace(const CxMatrix& a, Cx lambda, int32_t algebraic) {
 Status NumericEigen(const TMatData& a, Poller* poller, EigenResult& out,
                     std::vector<std::vector<Cx>>& columns) {
   bool complexMode = a.kind == mkComplex;
-  Poly p;
-  Status s = complexMode ? ComplexCharPolyCoefficients(a.entries.data(), a.rows, poller, p)
-                         : CharPolyCoefficients(a.entries.data(), a.rows, poller, p);
   std::vector<TCplx> roots;
   std::vector<int32_t> multiplicities;
-  if (s == kOk) s = PolyAllRoots(p, poller, roots, multiplicities, out.unconfirmed);
+  Status s;
+  if (complexMode) {
+    Poly p;
+    s = ComplexCharPolyCoefficients(a.entries.data(), a.rows, poller, p);
+    if (s == kOk) s = PolyAllRoots(p, poller, roots, multiplicities, out.unconfirmed);
+  } else {
+    // The eigenvalues of the report, exact in their multiplicities for whole-number matrices.
+    ReportPolynomial report;
+    s = ComputeReportPolynomial(a, poller, report);
+    if (s == kOk && !report.rootsDone) s = kStopped;
+    roots = std::move(report.roots);
+    multiplicities = std::move(report.multiplicities);
+    out.unconfirmed = report.unconfirmed;
+  }
   if (s != kOk) return s;
   CxMatrix x = CxFromData(a);
   for (size_t i = 0; i < roots.size(); ++i) {
     Eigenvalue e;
     e.value = roots[i];
+    Real size = std::max(Real(1), std::hypot(roots[i].re, roots[i].im));
+    if (std::fabs(e.value.re) <= kNoiseTol * size) e.value.re = 0;
+    if (std::fabs(e.value.im) <= kNoiseTol * size) e.value.im = 0;
     e.algebraic = multiplicities[i];
     if (complexMode || roots[i].im == 0) {
-      CxMatrix basis = Eigenspace(x, {roots[i].re, roots[i].im}, e.algebraic);
+      CxMatrix basis = Eigenspace(x, {e.value.re, e.value.im}, e.algebraic);
       e.vectorsHere = true;
       e.geometric = basis.cols;
       for (int32_t j = 0; j < basis.cols; ++j) {

@@ -32,6 +32,8 @@ namespace {
 
 const char* const kModeMenus[] = {"FMMENU", "CMMENU", "IMMENU"};
 constexpr int kExitCommand = 24310;
+// The Calc menu's decompositions, one command per DecompositionKind in order.
+constexpr int kFirstDecompositionCommand = 30800;
 
 bool IsDialogCommand(int id) {
   for (int c : {500, 630, 631, 632, 633, 634, 560, 620, 617, 616, 619, 662})
@@ -252,6 +254,8 @@ void TMatFrame::ShowCalcDialog() {
 }
 
 bool TMatFrame::CommandEnabled(int id) {
+  if (id >= kFirstDecompositionCommand && id < kFirstDecompositionCommand + kDecompositionKinds)
+    return model_.CalcCommandsEnabled();
   switch (id) {
     case 618:
     case 617:
@@ -281,6 +285,10 @@ void TMatFrame::Command(int id) {
   }
   if (id >= 531 && id <= 556) {
     model_.MatrixReport(id - 531);
+    return;
+  }
+  if (id >= kFirstDecompositionCommand && id < kFirstDecompositionCommand + kDecompositionKinds) {
+    model_.DecompositionDialog(DecompositionKind(id - kFirstDecompositionCommand));
     return;
   }
   switch (id) {
