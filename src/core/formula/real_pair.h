@@ -1,12 +1,15 @@
 #pragma once
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "core/numbers/cplx.h"
 
-// Reals carried as an unevaluated sum hi + lo of two Reals, about 128 bits of precision, for
-// products of many factors whose result must come out correctly rounded (factorials, binomial
-// coefficients). The error-free steps rely on round-to-nearest arithmetic in the 64-bit
-// significand of Real, which the x87 unit gives; nothing here may be compiled with reassociation.
+// Reals carried as an unevaluated sum hi + lo of two Reals, about twice the precision (128 bits
+// with the x87's 64-bit significand), for products of many factors whose result must come out
+// correctly rounded (factorials, binomial coefficients). The error-free steps rely on
+// round-to-nearest arithmetic in Real's own precision; nothing here may be compiled with
+// reassociation.
 namespace tabulo::fmla {
 
 struct RealPair {
@@ -29,7 +32,8 @@ inline RealPair FastTwoSum(Real a, Real b) {
 
 // a * b exactly (Dekker's product: each factor split into two halves of 32 bits).
 inline RealPair TwoProduct(Real a, Real b) {
-  constexpr Real kSplitter = 4294967297.0L;  // 2^32 + 1
+  // 2^ceil(p/2) + 1 for a significand of p bits: 2^32 + 1 for the x87's 64.
+  constexpr Real kSplitter = Real(uint64_t(1) << ((std::numeric_limits<Real>::digits + 1) / 2)) + 1;
   Real p = a * b;
   Real ta = kSplitter * a, tb = kSplitter * b;
   Real ah = ta - (ta - a), al = a - ah;
