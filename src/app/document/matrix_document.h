@@ -63,6 +63,10 @@ class MatrixDocument {
 
   // The entry text as the grid shows it; index rows * cols is the integer denominator.
   std::string EntryText(int64_t index) const { return FormatEntry(matrix_, index, format); }
+  // The text an entry's edit box starts with: the grid's text, except that an integer entry is
+  // its whole value (a reduced fraction such as 3/2 over a denominator other than 1), so that
+  // confirming the text unchanged keeps the value.
+  std::string EditText(int64_t index) const;
   // Sets the field width from the entries (integer: 8; real and complex: from the widest integer
   // part at the current decimals).
   void AutoFieldWidth();
@@ -93,8 +97,12 @@ class MatrixDocument {
 
   // --- entry editing ---
   // Reads `text` typed into entry (row, column); row == rows edits the integer denominator.
-  // Returns 0 or the message number to show. Real and complex texts are calculations of one
-  // number; integer texts are read as big integers.
+  // Returns 0 or the message number to show. Texts are calculations of one number. In integer
+  // documents the number is read exactly and is the value of the entry (1.5, 2/3, 1e3, 7): the
+  // common denominator becomes the least common multiple of the old one and the value's, the
+  // other numerators are scaled to keep their fractions, and one undo record restores all; the
+  // denominator's text is the denominator's value. A text that gives no number there is
+  // kCannotCompute.
   Status EditEntry(int32_t row, int32_t column, const std::string& text);
   bool editing = false;
   // The continuous-edit chain: Start at an entry, then after each successful edit Advance()
@@ -140,6 +148,9 @@ class MatrixDocument {
   // changed) the front end is told to measure again.
   void Relayout(bool recomputeLayout);
   Status EditInteger(int32_t row, int32_t column, const std::string& text);
+  Status SetDenominator(TBigInt value);
+  Status SetEntryValue(int32_t row, int32_t column, const TBigInt& p, const TBigInt& q);
+  Status SetDenominatorValue(const TBigInt& p, const TBigInt& q);
   Status EditScalar(int32_t row, int32_t column, const std::string& text);
 
   int letter_;

@@ -255,7 +255,7 @@ bool TMatWin::EditOnce(int32_t row, int32_t column) {
   const TMatData& m = doc_.matrix();
   const bool denominator = row == m.rows;
   doc_.editing = true;
-  std::string text = doc_.EntryText(denominator ? m.count() : int64_t(row) * m.cols + column);
+  std::string text = doc_.EditText(denominator ? m.count() : int64_t(row) * m.cols + column);
   EditBoxChoice box = ChooseEditBox(layout_.columnWidth, layout_.rowHeight);
   int32_t right = denominator ? layout_.gridLeft + doc_.visibleColumns * layout_.columnWidth
                               : layout_.ColumnRight(column - doc_.firstColumn);

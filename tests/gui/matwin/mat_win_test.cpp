@@ -171,7 +171,7 @@ TEST_F(MatWinTest, IntegerDenominatorLineAndANegativeDenominator) {
   EXPECT_EQ(scripted.Errors().back(), 14);
   EditBoxDriver signs({"--"});
   Click(w, 1, 1);
-  EXPECT_EQ(scripted.Errors().back(), 2);
+  EXPECT_EQ(scripted.Errors().back(), 101);  // no number
 }
 
 TEST_F(MatWinTest, ComplexWindowPicture) {
