@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QLineEdit>
 
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 
@@ -171,6 +172,28 @@ TEST_F(Chain, MarginsDialogRefusesAndCancelRestores) {
   doc.RunCommand(304);
   EXPECT_NEAR(double(doc.state().print.values[1]), 0.252, 1e-3);
   EXPECT_TRUE(doc.state().changed);  // document windows count setting edits
+}
+
+// Under a decimal-comma desktop the fields still show and read back a decimal point, so an ok
+// without edits keeps the margins.
+TEST_F(Chain, MarginsDialogIgnoresTheDecimalCommaLocale) {
+  const char* old = std::setlocale(LC_ALL, nullptr);
+  const std::string saved = old ? old : "C";
+  if (!std::setlocale(LC_ALL, "pt_BR.UTF-8")) GTEST_SKIP() << "pt_BR.UTF-8 is not generated";
+  Document doc(host);
+  doc.state().marginsKind = 0;
+  for (int round = 0; round < 2; ++round) {
+    test::WhenModal([&](QWidget& d) {
+      EXPECT_EQ(ControlText(&d, 213), "2.54");
+      EXPECT_EQ(ControlText(&d, 214), "2.54");
+      static_cast<TDlg&>(d).Command(1);
+    });
+    doc.RunCommand(304);
+    EXPECT_NEAR(double(doc.state().print.values[1]), 1.0, 1e-12) << round;
+    EXPECT_NEAR(double(doc.state().print.values[2]), 1.0, 1e-12) << round;
+  }
+  EXPECT_TRUE(host.Errors().empty());
+  std::setlocale(LC_ALL, saved.c_str());
 }
 
 TEST_F(Chain, SettingsFileWrittenAtDestructionAndReadAtSetUp) {
