@@ -124,12 +124,34 @@ void TMatWin::PlaceAtStart() {
   if (doc_.nameConfirmed &&
       RectFitsScreen(w.left, w.top, w.width, w.height, size.width(), size.height())) {
     setGeometry(w.left, w.top, w.width, w.height);
-    return;
+  } else {
+    int s = 2 * ScreenHeight() / 3;
+    int left = NextRandom() % 80;
+    int top = NextRandom() % 30 + CaptionAndMenuHeight();
+    setGeometry(left, top, 4 * s / 5, s / 2);
   }
-  int s = 2 * ScreenHeight() / 3;
-  int left = NextRandom() % 80;
-  int top = NextRandom() % 30 + CaptionAndMenuHeight();
-  setGeometry(left, top, 4 * s / 5, s / 2);
+  RecordPlacement();
+}
+
+void TMatWin::RecordPlacement() {
+  // A maximised window stores the rectangle it returns to.
+  const QRect r = isMaximized() ? normalGeometry() : geometry();
+  WindowFileHeader& w = doc_.window;
+  w.left = r.x();
+  w.top = r.y();
+  w.width = r.width();
+  w.height = r.height();
+  w.maximised = isMaximized();
+}
+
+void TMatWin::moveEvent(QMoveEvent* event) {
+  TOAKWin::moveEvent(event);
+  RecordPlacement();
+}
+
+void TMatWin::resizeEvent(QResizeEvent* event) {
+  TOAKWin::resizeEvent(event);
+  RecordPlacement();
 }
 
 void TMatWin::PullState() {
@@ -207,6 +229,13 @@ void TMatWin::Repaint() {
 }
 
 void TMatWin::Refresh() {
+  if (doc_.placeFromFile) {
+    // A file read into the document brings the window's place; it opens normal-sized.
+    doc_.placeFromFile = false;
+    doc_.window.maximised = false;
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    PlaceAtStart();
+  }
   PullState();
   if (notesWindow() && notesWindow()->textCopy() != doc_.notes) {
     settingNotes_ = true;

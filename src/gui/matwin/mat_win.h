@@ -74,6 +74,8 @@ class TMatWin : public TOAKWin {
   void PullState();
   void PushState();
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   friend class GridArea;
@@ -81,7 +83,11 @@ class TMatWin : public TOAKWin {
   bool EditOnce(int32_t row, int32_t column);
   void Repaint();
   void Scroll(int columns, int rows);
+  // Places the window by the document's stored rectangle when the document came from a file
+  // and the rectangle fits the screen, else at a random place.
   void PlaceAtStart();
+  // Copies the window's rectangle into the document's header.
+  void RecordPlacement();
   void SyncNotes();
 
   QWidget* grid_;
