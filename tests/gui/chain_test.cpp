@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLineEdit>
 
 #include <clocale>
@@ -240,6 +242,27 @@ TEST(Fonts, DefaultRecordsSurviveTheQtFont) {
   QFont again = FontFromRecord(r, 14);
   EXPECT_TRUE(again.bold());
   EXPECT_TRUE(again.italic());
+}
+
+// The font dialog opens on the face the slot is drawn in, not on the name fontconfig
+// substitutes, and an ok without changes keeps a fixed-pitch grid.
+TEST_F(Chain, FontDialogOpensOnTheDrawnFaceAndKeepsItFixed) {
+  Document doc(host);
+  const LogFontRecord before = doc.state().settings.fonts[0];
+  ASSERT_EQ(FaceName(before), "Courier New");
+  const QFontInfo drawn(doc.SlotFont(0));
+  ASSERT_TRUE(drawn.fixedPitch());
+  test::WhenModal([&](QWidget& d) {
+    auto& dialog = static_cast<QFontDialog&>(d);
+    EXPECT_EQ(dialog.currentFont().family(), drawn.family());
+    EXPECT_EQ(dialog.currentFont().pointSize(), doc.state().settings.pointSizes[0]);
+    dialog.accept();
+  });
+  ASSERT_TRUE(doc.ChooseFont(0));
+  EXPECT_EQ(FaceName(doc.state().settings.fonts[0]), "Courier New");
+  EXPECT_EQ(doc.state().settings.fonts[0].pitchAndFamily, before.pitchAndFamily);
+  EXPECT_TRUE(QFontInfo(doc.SlotFont(0)).fixedPitch());
+  EXPECT_EQ(QFontInfo(doc.SlotFont(0)).family(), drawn.family());
 }
 
 }  // namespace
