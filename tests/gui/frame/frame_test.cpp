@@ -13,6 +13,7 @@
 #include "core/documents/settings_folder.h"
 #include "frame_fixture.h"
 #include "gui/dialogs/calc_dlg.h"
+#include "gui/frame/mode_banner.h"
 #include "gui/matwin/disp_win.h"
 #include "gui/toolkit/text_win.h"
 
@@ -82,6 +83,32 @@ TEST_F(FrameWindowTest, EachModeHasItsTitleAndMenuBar) {
   EXPECT_NE(frame->CommandAction(634), nullptr);
   EXPECT_EQ(FromQt(frame->CommandAction(330)->text()), "Aju&da");
   test::SavePicture(*frame, "frame_integer");
+}
+
+// However narrow the frame, the client area names the mode whole, as the title bar may not.
+TEST_F(FrameWindowTest, TheClientAreaNamesTheModeWhole) {
+  auto* banner = frame->findChild<ModeBanner*>("modeBanner");
+  ASSERT_NE(banner, nullptr);
+  frame->show();
+  const char* const modes[] = {"real", "complexa", "inteira"};
+  for (int mode = 0; mode < 3; ++mode) {
+    frame->RunCommand(400 + mode);
+    for (QSize size : {QSize(120, 72), QSize(200, 120)}) {
+      frame->resize(size);
+      test::Settle();
+      EXPECT_EQ(FromQt(banner->mode()), modes[mode]);
+      EXPECT_TRUE(frame->windowTitle().contains(banner->mode()));
+      QFontMetrics fm(banner->FittedFont());
+      EXPECT_LE(fm.horizontalAdvance(banner->mode()), banner->width()) << mode;
+      EXPECT_LE(fm.height(), banner->height()) << mode;
+      EXPECT_TRUE(banner->FittedFont().bold());
+    }
+  }
+  frame->RunCommand(401);
+  test::SavePicture(*frame, "frame_mode_banner_200");
+  frame->resize(120, 72);
+  test::Settle();
+  test::SavePicture(*frame, "frame_mode_banner_120");
 }
 
 TEST_F(FrameWindowTest, ModeSwitchChangesNothingWhenTheModeIsActiveOrAnEntryIsOpen) {
