@@ -231,6 +231,47 @@ TEST_F(FrameWindowTest, DisplayWindowsStartHiddenWithTheirTitlesAndMenu) {
   EXPECT_EQ(lp.helpWindow()->textCopy(), expected);
 }
 
+// The highlighted entry sits on a cell of the highlight colour, and its text reads there: dark
+// on the default pale yellow, light on a black highlight.
+TEST_F(FrameWindowTest, TheHighlightedEntryReadsOnItsCell) {
+  struct Case {
+    TDispWin& window;
+    int16_t highlightIndex;
+    bool lightText;
+    const char* picture;
+  } cases[] = {{frame->echelonDisplayWindow(), 4, false, "display_echelon_highlight"},
+               {frame->opsDisplayWindow(), 0, true, "display_ops_highlight_dark"}};
+  for (const Case& c : cases) {
+    MatrixDocument& d = c.window.document();
+    d.settings.colourIndices[4] = c.highlightIndex;
+    d.highlightRow = 0;
+    d.highlightColumn = 1;
+    c.window.Refresh();
+    test::FrameTest::ShowAt(c.window, 500, 260);
+    const QImage image = c.window.gridArea()->grab().toImage();
+    test::SavePicture(c.window, c.picture);
+    const QColor fill = c.window.RoleColour(4);
+    QRect text;
+    for (const GridText& t : GridTexts(c.window.layout(), d))
+      if (t.colourRole == 4) {
+        QFontMetrics fm(c.window.SlotFont(0));
+        text = QRect(t.x - fm.horizontalAdvance(ToQt(t.text)), t.y,
+                     fm.horizontalAdvance(ToQt(t.text)), fm.height());
+      }
+    ASSERT_FALSE(text.isEmpty()) << c.picture;
+    int filled = 0, readable = 0;
+    for (int y = text.top(); y <= text.bottom(); ++y)
+      for (int x = text.left(); x <= text.right(); ++x) {
+        const QColor pixel = image.pixelColor(x, y);
+        filled += pixel == fill;
+        readable += c.lightText ? qGray(pixel.rgb()) > 200 : qGray(pixel.rgb()) < 60;
+      }
+    const int area = text.width() * text.height();
+    EXPECT_GT(filled, area / 3) << c.picture;
+    EXPECT_GT(readable, area / 20) << c.picture;
+  }
+}
+
 TEST_F(FrameWindowTest, CalculateFromItsDialogEndToEnd) {
   Store(mkReal, 1, 2, 2, {1, 2, 3, 4});
   Store(mkReal, 2, 2, 2, {10, 20, 30, 40});
