@@ -212,8 +212,15 @@ TEST_F(Printing, WithoutAnyPrinterAPdfFileIsOffered) {
   ASSERT_EQ(host.log.size(), 2u);
   EXPECT_EQ(host.log[0], offer + " -> 7");
   EXPECT_EQ(host.log[1], offer + " -> 6");
-  EXPECT_EQ(host.savePaths.size(), 0u);
   EXPECT_EQ(CurrentPrinterChoice().format, QPrinter::NativeFormat) << "the set-up stays as it was";
+  // An existing file is replaced only after the program's overwrite question.
+  const auto written = std::filesystem::last_write_time(pdf);
+  host.askAnswers = {kAnswerYes, kAnswerNo};
+  host.savePaths = {pdf};
+  window.RunCommand(97);
+  ASSERT_EQ(host.log.size(), 4u);
+  EXPECT_EQ(host.log[3], "ask " + MessageTable(2) + "|" + MessageTable(13) + " -> 7");
+  EXPECT_EQ(std::filesystem::last_write_time(pdf), written);
 }
 
 }  // namespace

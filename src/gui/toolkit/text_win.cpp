@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -170,6 +171,9 @@ void TPreTextWin::PrintCommand() {
       pdfDialog_ = {MessageTable(kPdfFilter), "pdf", BaseName(fileName()) + ".pdf"};
     std::string path;
     if (!host_.ChooseSaveFile(pdfDialog_, path)) return;
+    if (QFileInfo::exists(PathToQt(path)) &&
+        AskUser(MessageTable(2), MessageTable(13), AskKind::kYesNoCancel) != kAnswerYes)
+      return;
     choice.format = QPrinter::PdfFormat;
     choice.outputFile = PathToQt(path);
   }
