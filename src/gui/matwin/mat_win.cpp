@@ -241,9 +241,9 @@ void TMatWin::PutHighlighted(QPainter& p, const GridText& t, const QColor& ink,
   const int width = std::max(fm.horizontalAdvance(ToQt(t.text)) + pad, layout_.columnWidth - pad);
   const QRect cell(t.x - width, t.y, width + pad, fm.height());
   p.fillRect(cell, fill);
+  PutRight(p, t.x, t.y, t.text, text, fill);
   p.setPen(frame);
   p.drawRect(cell.adjusted(0, 0, -1, -1));
-  PutRight(p, t.x, t.y, t.text, text, fill);
 }
 
 void TMatWin::Repaint() {
