@@ -128,8 +128,13 @@ class MatrixDocument {
   // Writes the document to path: kOk (name confirmed, unchanged) or kCannotSave.
   Status WriteTo(const std::string& path);
   // Reads a matrix file of the document's kind in place of its matrix: kOk (unchanged, name
-  // confirmed), kCannotOpen or kNoMemory; nothing changes on failure.
+  // confirmed, the window rectangle read and placeFromFile set), kCannotOpen or kNoMemory;
+  // nothing changes on failure.
   Status ReadFrom(const std::string& path);
+  // Set by a successful read: the front end places the window by the rectangle read (when it
+  // fits the screen) before showing it, and clears the mark. The front end keeps `window`'s
+  // rectangle current as the window moves, so that saving writes where the window is.
+  bool placeFromFile = false;
   // "Salvar": writes under the confirmed name, else asks for one (and before replacing an
   // existing file); message 12 on failure. True when saved.
   bool Save(Host& host);

@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <functional>
 
 #include "app/frame/mat_frame.h"
@@ -23,6 +24,7 @@
 #include "gui/dialogs/calc_dlg.h"
 #include "gui/dialogs/command_dialogs.h"
 #include "gui/frame/mat_icon.h"
+#include "gui/frame/mode_banner.h"
 #include "gui/matwin/disp_win.h"
 #include "gui/toolkit/dialogs.h"
 #include "gui/toolkit/qt_text.h"
@@ -56,6 +58,8 @@ TMatFrame::TMatFrame(MatFrame& model, Host& host) : TFileMsgWin(host), model_(mo
   p.setColor(QPalette::Window, QColor(64, 128, 128));
   client->setPalette(p);
   client->setAutoFillBackground(true);
+  banner_ = new ModeBanner(client);
+  (new QVBoxLayout(client))->addWidget(banner_);
   setCentralWidget(client);
   SetUp();
 }
@@ -137,6 +141,7 @@ void TMatFrame::LoadModeMenu() {
   drop(old);
   RebuildLetterMenus();
   setWindowTitle(ToQt(TitleText()));
+  banner_->SetMode(ToQt(MessageTable(230 + model_.activeMode())));
 }
 
 QMenu* TMatFrame::Popup(int index) const {

@@ -13,6 +13,7 @@
 #include "app/document/structure_commands.h"
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
+#include "app/toolkit/colours.h"
 #include "core/documents/window_header.h"
 #include "core/numbers/random.h"
 #include "gui/toolkit/dialog_builder.h"
@@ -60,6 +61,13 @@ void PutRight(QPainter& p, int x, int y, const std::string& text, const QColor& 
   p.fillRect(r, background);
   p.setPen(ink);
   p.drawText(r, Qt::AlignLeft | Qt::AlignTop, s);
+}
+
+constexpr int kHighlightRole = 4;
+
+// The Windows colour value 0x00BBGGRR of a colour.
+uint32_t ColourValue(const QColor& c) {
+  return uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16;
 }
 
 int BarThickness() {
@@ -124,12 +132,34 @@ void TMatWin::PlaceAtStart() {
   if (doc_.nameConfirmed &&
       RectFitsScreen(w.left, w.top, w.width, w.height, size.width(), size.height())) {
     setGeometry(w.left, w.top, w.width, w.height);
-    return;
+  } else {
+    int s = 2 * ScreenHeight() / 3;
+    int left = NextRandom() % 80;
+    int top = NextRandom() % 30 + CaptionAndMenuHeight();
+    setGeometry(left, top, 4 * s / 5, s / 2);
   }
-  int s = 2 * ScreenHeight() / 3;
-  int left = NextRandom() % 80;
-  int top = NextRandom() % 30 + CaptionAndMenuHeight();
-  setGeometry(left, top, 4 * s / 5, s / 2);
+  RecordPlacement();
+}
+
+void TMatWin::RecordPlacement() {
+  // A maximised window stores the rectangle it returns to.
+  const QRect r = isMaximized() ? normalGeometry() : geometry();
+  WindowFileHeader& w = doc_.window;
+  w.left = r.x();
+  w.top = r.y();
+  w.width = r.width();
+  w.height = r.height();
+  w.maximised = isMaximized();
+}
+
+void TMatWin::moveEvent(QMoveEvent* event) {
+  TOAKWin::moveEvent(event);
+  RecordPlacement();
+}
+
+void TMatWin::resizeEvent(QResizeEvent* event) {
+  TOAKWin::resizeEvent(event);
+  RecordPlacement();
 }
 
 void TMatWin::PullState() {
@@ -190,9 +220,30 @@ void TMatWin::PaintGrid(QPainter& p) {
   p.fillRect(0, 0, layout_.clientWidth, layout_.clientHeight, background);
   p.setFont(SlotFont(0));
   const QColor ink = ToQColor(state_.settings.textColours[0]);
-  for (const GridText& t : GridTexts(layout_, doc_))
-    PutRight(p, t.x, t.y, t.text, t.colourRole == GridText::kInk ? ink : RoleColour(t.colourRole),
-             background);
+  for (const GridText& t : GridTexts(layout_, doc_)) {
+    if (t.colourRole == kHighlightRole)
+      PutHighlighted(p, t, ink, background);
+    else
+      PutRight(p, t.x, t.y, t.text, t.colourRole == GridText::kInk ? ink : RoleColour(t.colourRole),
+               background);
+  }
+}
+
+void TMatWin::PutHighlighted(QPainter& p, const GridText& t, const QColor& ink,
+                             const QColor& background) {
+  // Pale highlight colours vanish as text on a white background, above all on a projector: the
+  // role's colour fills the entry's cell instead, framed, with a text colour that reads on it.
+  const QColor fill = RoleColour(kHighlightRole);
+  const QColor text = ToQColor(ContrastingInk(ColourValue(fill), ColourValue(ink)));
+  const QColor frame = ToQColor(ContrastingInk(ColourValue(background), ColourValue(ink)));
+  QFontMetrics fm(p.font());
+  const int pad = std::max(2, fm.averageCharWidth() / 2);
+  const int width = std::max(fm.horizontalAdvance(ToQt(t.text)) + pad, layout_.columnWidth - pad);
+  const QRect cell(t.x - width, t.y, width + pad, fm.height());
+  p.fillRect(cell, fill);
+  PutRight(p, t.x, t.y, t.text, text, fill);
+  p.setPen(frame);
+  p.drawRect(cell.adjusted(0, 0, -1, -1));
 }
 
 void TMatWin::Repaint() {
@@ -207,6 +258,13 @@ void TMatWin::Repaint() {
 }
 
 void TMatWin::Refresh() {
+  if (doc_.placeFromFile) {
+    // A file read into the document brings the window's place; it opens normal-sized.
+    doc_.placeFromFile = false;
+    doc_.window.maximised = false;
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    PlaceAtStart();
+  }
   PullState();
   if (notesWindow() && notesWindow()->textCopy() != doc_.notes) {
     settingNotes_ = true;
