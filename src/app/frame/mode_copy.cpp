@@ -15,10 +15,10 @@ constexpr int kFromInteger = 2706;
 Status MatFrame::CopyToMode(MatrixDocument& d, MatKind target) {
   TMatData m;
   Status s = kInconsistent;
-  if (target == mkInteger && d.kind() == mkReal) s = RealToExact(d.matrix(), m);
+  if (target == mkInteger && d.kind() == mkReal) s = RealToExact(&poller_, d.matrix(), m);
   if (target == mkReal && d.kind() == mkInteger) s = ExactToReal(d.matrix(), m);
   if (s != kOk) {
-    ShowError(s);
+    if (s > 0) ShowError(s);
     return s;
   }
   const int letter = workspace_.FindFreeLetter(target);
