@@ -13,6 +13,8 @@ constexpr int kFromInteger = 2706;
 }  // namespace
 
 Status MatFrame::CopyToMode(MatrixDocument& d, MatKind target) {
+  // As for the other commands that make matrices, an open entry edit comes first.
+  if (EditInProgress()) return kOk;
   TMatData m;
   Status s = kInconsistent;
   if (target == mkInteger && d.kind() == mkReal) s = RealToExact(&poller_, d.matrix(), m);
