@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include "app/message_table.h"
 #include "app/toolkit/dialog_template.h"
@@ -24,6 +25,40 @@ namespace tabulo {
 namespace {
 
 const char* const kTemplates[] = {"OKMBOX", "YNMBOX", "YNCMBOX"};
+constexpr int kInterruptedText = 2200;  // "interrompido"
+// How long the busy box stays up after the last look, and after a stop with its status line.
+constexpr int kBusyLinger = 500;
+constexpr int kInterruptedLinger = 4000;
+
+// The input a user gives a window; while work runs none of it reaches the program.
+bool IsUserInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::Close:
+      return true;
+    default:
+      return false;
+  }
+}
 
 // "Arquivos matriz (*.FMA)|*.fma" -> "Arquivos matriz (*.FMA) (*.fma)".
 QString QtFilter(const std::string& filter) {
@@ -47,7 +82,7 @@ GuiHost::GuiHost(QWidget* parent) : QObject(parent), window_(parent) {
   sincePoll_.start();
   busyTimer_ = new QTimer(this);
   busyTimer_->setSingleShot(true);
-  busyTimer_->setInterval(500);
+  busyTimer_->setInterval(kBusyLinger);
   connect(busyTimer_, &QTimer::timeout, this, [this] {
     if (busy_) busy_->hide();
   });
@@ -63,13 +98,17 @@ void GuiHost::ShowBusyBox() {
     busy_->setWindowTitle(ToQt(MessageTable(602)));
     auto* layout = new QVBoxLayout(busy_);
     layout->addWidget(new QLabel(ToQt(MessageTable(601)), busy_));
+    busyStatus_ = new QLabel(busy_);
+    busyStatus_->setObjectName("status");
+    layout->addWidget(busyStatus_);
     auto* stop = new QPushButton(QStringLiteral("parar"), busy_);
     stop->setObjectName("stop");
     layout->addWidget(stop);
     connect(stop, &QPushButton::clicked, this, [this] { stopClicked_ = true; });
   }
+  busyStatus_->clear();
   if (!busy_->isVisible()) busy_->show();
-  busyTimer_->start();
+  busyTimer_->start(kBusyLinger);
 }
 
 void GuiHost::SetWindow(QWidget* window, const std::string& keyTable) {
@@ -171,28 +210,59 @@ int GuiHost::KeyCode(int key, int modifiers, const QString& text, const std::str
   return key & 0xffff;
 }
 
+bool GuiHost::IsBusyBoxPart(QObject* object) const {
+  if (!busy_) return false;
+  if (object == static_cast<QObject*>(busy_->windowHandle())) return true;
+  auto* widget = qobject_cast<QWidget*>(object);
+  return widget && (widget == busy_ || busy_->isAncestorOf(widget));
+}
+
 bool GuiHost::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
+  QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (pendingKey_ == 0)
       pendingKey_ = KeyCode(key->key(), int(key->modifiers()), key->text(), keyTable_);
     return true;  // keys pressed during long work only answer the poll
   }
-  return QObject::eventFilter(watched, event);
+  if (!IsUserInput(type)) return QObject::eventFilter(watched, event);
+  // The stop button takes its clicks; nothing else is handled or kept.
+  bool click = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+               type == QEvent::MouseButtonDblClick;
+  return !(click && IsBusyBoxPart(watched));
 }
 
-int GuiHost::PollKey() {
-  if (sincePoll_.isValid() && sincePoll_.elapsed() < 50) return 0;
-  ShowBusyBox();
-  pendingKey_ = 0;
-  stopClicked_ = false;
+void GuiHost::LookAtInput() {
   qApp->installEventFilter(this);
   QApplication::processEvents(QEventLoop::AllEvents, 5);
   qApp->removeEventFilter(this);
+}
+
+int GuiHost::PollKey() {
+  if (sincePoll_.isValid() && sincePoll_.elapsed() < lookInterval_) return 0;
+  ShowBusyBox();
+  pendingKey_ = 0;
+  stopClicked_ = false;
+  looked_ = true;
+  LookAtInput();
   // The pause is counted from the end of a look, so a slow look is not followed by another
   // at once.
   sincePoll_.restart();
   return stopClicked_ ? 83 : pendingKey_;
+}
+
+void GuiHost::WorkEnded(bool interrupted) {
+  if (looked_) {
+    // Clicks and keys given since the last look belong to the busy time: drop them too.
+    LookAtInput();
+    looked_ = false;
+    pendingKey_ = 0;
+    stopClicked_ = false;
+  }
+  if (!interrupted) return;
+  ShowBusyBox();
+  busyStatus_->setText(ToQt(MessageTable(kInterruptedText)));
+  busyTimer_->start(kInterruptedLinger);
 }
 
 }  // namespace tabulo
