@@ -16,6 +16,7 @@
 #include "core/documents/window_header.h"
 #include "core/numbers/random.h"
 #include "gui/toolkit/dialog_builder.h"
+#include "gui/toolkit/give_back_focus.h"
 #include "gui/toolkit/dialogs.h"
 #include "gui/toolkit/qt_text.h"
 #include "gui/toolkit/text_win.h"
@@ -230,6 +231,7 @@ void TMatWin::SetTitle(bool, const std::string&) {
 }
 
 void TMatWin::ClickAt(int x, int y, bool right) {
+  if (doc_.editing) return;  // one edit box at a time
   GridHit hit = HitTest(layout_, doc_, x, y);
   if (!hit.hit) return;
   if (right && !hit.denominator) doc_.StartChain(hit.row, hit.column);
@@ -264,7 +266,11 @@ bool TMatWin::EditOnce(int32_t row, int32_t column) {
   TEditDlg dialog(this, &text, at.x(), at.y(), SlotFont(0), box.templateName);
   if (auto* edit = Control<QLineEdit>(&dialog, 211))
     connect(edit, &QLineEdit::returnPressed, &dialog, [&dialog] { dialog.Command(kAnswerOk); });
-  int result = dialog.Run();
+  int result;
+  {
+    GiveBackFocus back(this);
+    result = dialog.RunBesideOtherWindows();
+  }
   doc_.editing = false;
   if (result != kAnswerOk) {
     doc_.StopChain();
@@ -356,6 +362,8 @@ void TMatWin::UpdateMenuChecks() {
 }
 
 bool TMatWin::CommandEnabled(int id) {
+  // While its edit box is open the window takes no commands of its own, as if disabled.
+  if (doc_.editing) return false;
   const TMatData& m = doc_.matrix();
   switch (id) {
     case 98:

@@ -19,6 +19,7 @@
 #include "app/toolkit/menu_resource.h"
 #include "gui/toolkit/dialog_builder.h"
 #include "gui/toolkit/dialogs.h"
+#include "gui/toolkit/give_back_focus.h"
 #include "gui/toolkit/qt_text.h"
 
 namespace tabulo {
@@ -76,6 +77,7 @@ std::string WithExtension(std::string path, const std::string& extension) {
   return path;
 }
 
+
 }  // namespace
 
 GuiHost::GuiHost(QWidget* parent) : QObject(parent), window_(parent) {
@@ -116,21 +118,31 @@ void GuiHost::SetWindow(QWidget* window, const std::string& keyTable) {
   keyTable_ = keyTable;
 }
 
+QWidget* GuiHost::DialogParent() const {
+  QWidget* active = QApplication::activeWindow();
+  if (active && active != busy_ && active->isVisible()) return active;
+  return window_;
+}
+
 void GuiHost::ShowErrorMessage(int n, const std::string& title) {
+  QWidget* parent = DialogParent();
+  GiveBackFocus back(parent);
   QMessageBox box(QMessageBox::NoIcon, ToQt(title.empty() ? MessageTable(62) : title),
-                  ToQt(ErrorText(n)), QMessageBox::Ok, window_);
+                  ToQt(ErrorText(n)), QMessageBox::Ok, parent);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }
 
 int GuiHost::AskUser(const std::string& title, const std::string& text, AskKind kind) {
-  TMsgDlg dialog(window_, kTemplates[int(kind)], title, text);
+  TMsgDlg dialog(DialogParent(), kTemplates[int(kind)], title, text);
   return dialog.Run();
 }
 
 bool GuiHost::ConfirmOverwrite() {
+  QWidget* parent = DialogParent();
+  GiveBackFocus back(parent);
   QMessageBox box(QMessageBox::Question, ToQt(MessageTable(2)), ToQt(MessageTable(13)),
-                  QMessageBox::Yes | QMessageBox::No, window_);
+                  QMessageBox::Yes | QMessageBox::No, parent);
   box.setWindowModality(Qt::ApplicationModal);
   return box.exec() == QMessageBox::Yes;
 }
@@ -141,7 +153,7 @@ int GuiHost::AskFields(const std::string& templateName, const std::string& title
   std::vector<std::string> copy = fields;
   std::vector<std::string*> buffers;
   for (std::string& f : copy) buffers.push_back(&f);
-  TGenDlg dialog(window_, templateName, maxLength + 1, buffers);
+  TGenDlg dialog(DialogParent(), templateName, maxLength + 1, buffers);
   if (!title.empty()) dialog.setWindowTitle(ToQt(title));
   dialog.SetPrompts(prompts);
   int result = dialog.Run();
@@ -151,7 +163,7 @@ int GuiHost::AskFields(const std::string& templateName, const std::string& title
 
 int GuiHost::AskChoices(const std::string& templateName, const std::string& title,
                         std::vector<int>& choices) {
-  TDlg dialog(window_, templateName);
+  TDlg dialog(DialogParent(), templateName);
   const DialogTemplate* t = FindDialogTemplate(templateName);
   if (!t) return -1;
   if (!title.empty()) dialog.setWindowTitle(ToQt(title));
@@ -168,7 +180,9 @@ int GuiHost::AskChoices(const std::string& templateName, const std::string& titl
 }
 
 bool GuiHost::ChooseOpenFile(FileDialogState& state, std::string& path) {
-  QString chosen = QFileDialog::getOpenFileName(window_, QString(), PathToQt(state.fileName),
+  QWidget* parent = DialogParent();
+  GiveBackFocus back(parent);
+  QString chosen = QFileDialog::getOpenFileName(parent, QString(), PathToQt(state.fileName),
                                                 QtFilter(state.filter));
   if (chosen.isEmpty()) return false;
   path = PathFromQt(chosen);
@@ -178,7 +192,9 @@ bool GuiHost::ChooseOpenFile(FileDialogState& state, std::string& path) {
 
 bool GuiHost::ChooseSaveFile(FileDialogState& state, std::string& path) {
   // The program asks its own overwrite question after the choice.
-  QString chosen = QFileDialog::getSaveFileName(window_, QString(), PathToQt(state.fileName),
+  QWidget* parent = DialogParent();
+  GiveBackFocus back(parent);
+  QString chosen = QFileDialog::getSaveFileName(parent, QString(), PathToQt(state.fileName),
                                                 QtFilter(state.filter), nullptr,
                                                 QFileDialog::DontConfirmOverwrite);
   if (chosen.isEmpty()) return false;

@@ -21,8 +21,13 @@ class GuiHost : public QObject, public Host {
   explicit GuiHost(QWidget* parent = nullptr);
   ~GuiHost() override;
 
-  // The window dialogs are placed over, and whose key table PollKey consults.
+  // The window dialogs are placed over when no window of the program is active, and whose key
+  // table PollKey consults.
   void SetWindow(QWidget* window, const std::string& keyTable);
+  // The window a dialog or message box opens over: the one in use (a matrix or text window, a
+  // command dialog, another dialog), else the window set above. The keyboard and the top of
+  // the stack go back to it when the box closes.
+  QWidget* DialogParent() const;
 
   void ShowErrorMessage(int n, const std::string& title) override;
   int AskUser(const std::string& title, const std::string& text, AskKind kind) override;

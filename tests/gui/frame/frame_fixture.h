@@ -84,7 +84,7 @@ class EditBoxDriver {
 
  private:
   void Tick() {
-    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* modal = WaitingDialog();
     if (!modal || modal->property("answered").toBool() || next_ >= answers_.size()) return;
     auto* edit = Control<QLineEdit>(modal, 211);
     if (!edit) return;

@@ -62,7 +62,7 @@ class GuiWalk : public test::FrameTest {
   // What a user does in a modal dialog: an entry box gets a text and Enter (sometimes Escape,
   // which also ends a chain); any other dialog is cancelled.
   void AnswerModal() {
-    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* modal = test::WaitingDialog();
     if (!modal || !modal->isVisible()) {
       answered_ = nullptr;
       return;
@@ -209,7 +209,7 @@ class GuiWalk : public test::FrameTest {
   }
 
   void CheckEverything() {
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal dialog was left open";
+    EXPECT_EQ(test::WaitingDialog(), nullptr) << "a modal dialog was left open";
     auto sound = [&](const MatrixDocument& d, const std::string& where) {
       const TMatData& m = d.matrix();
       EXPECT_TRUE(MatrixWellFormed(m)) << where << ": " << m.rows << " x " << m.cols;
