@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -53,6 +55,23 @@ inline void WhenModal(std::function<void(QWidget&)> act) {
     act(*modal);
   });
   timer->start();
+}
+
+// Processes events until `done` holds or a generous limit passes (a slow, loaded machine included);
+// false when it never held.
+inline bool WaitUntil(const std::function<bool()>& done, int limitMilliseconds = 30000) {
+  if (done()) return true;
+  QElapsedTimer clock;
+  clock.start();
+  QEventLoop loop;
+  QTimer look;
+  look.setInterval(10);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    if (done() || clock.elapsed() > limitMilliseconds) loop.quit();
+  });
+  look.start();
+  loop.exec();
+  return done();
 }
 
 // Processes pending events for a moment.

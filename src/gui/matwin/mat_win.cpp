@@ -16,8 +16,8 @@
 #include "core/documents/window_header.h"
 #include "core/numbers/random.h"
 #include "gui/toolkit/dialog_builder.h"
-#include "gui/toolkit/give_back_focus.h"
 #include "gui/toolkit/dialogs.h"
+#include "gui/toolkit/give_back_focus.h"
 #include "gui/toolkit/qt_text.h"
 #include "gui/toolkit/text_win.h"
 

@@ -13,6 +13,13 @@ class GiveBackFocus {
     if (!window_ || !window_->isVisible()) return;
     window_->raise();
     window_->activateWindow();
+    LastGivenBack() = window_;
+  }
+  // The window most recently given the keyboard back. The window system may not have made it
+  // active yet when the next box of the same command opens, which still belongs over it.
+  static QPointer<QWidget>& LastGivenBack() {
+    static QPointer<QWidget> last;
+    return last;
   }
   GiveBackFocus(const GiveBackFocus&) = delete;
   GiveBackFocus& operator=(const GiveBackFocus&) = delete;

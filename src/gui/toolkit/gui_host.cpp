@@ -77,7 +77,6 @@ std::string WithExtension(std::string path, const std::string& extension) {
   return path;
 }
 
-
 }  // namespace
 
 GuiHost::GuiHost(QWidget* parent) : QObject(parent), window_(parent) {
@@ -121,6 +120,8 @@ void GuiHost::SetWindow(QWidget* window, const std::string& keyTable) {
 QWidget* GuiHost::DialogParent() const {
   QWidget* active = QApplication::activeWindow();
   if (active && active != busy_ && active->isVisible()) return active;
+  QWidget* given = GiveBackFocus::LastGivenBack();
+  if (given && given->isVisible()) return given;
   return window_;
 }
 
