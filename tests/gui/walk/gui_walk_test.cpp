@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -15,7 +16,9 @@
 #include <random>
 #include <sstream>
 
+#include "core/documents/frame_settings.h"
 #include "core/documents/matrix_entries.h"
+#include "core/documents/settings_folder.h"
 #include "gui/frame/frame_fixture.h"
 #include "gui/matwin/mat_win.h"
 #include "support/seed.h"
@@ -250,6 +253,22 @@ TEST_F(GuiWalk, HundredsOfCommandsLeaveNoDialogOpenAndEveryMatrixSound) {
       return;
     }
   }
+
+  // The walk ends as a lesson does: quitting with several matrix windows on the screen, which
+  // ends the program and writes its settings.
+  model.SwitchMode(0);
+  for (int letter : {1, 2}) frame->RunCommand(500 + letter);
+  int shown = 0;
+  for (MatKind kind : {mkReal, mkComplex, mkInteger})
+    model.workspace().ForEach(kind, [&](MatrixDocument& d) { shown += !d.hidden; });
+  ASSERT_GE(shown, 2);
+  const QString settings = QString::fromStdString(SettingsFolder() + "/" + kFrameSettingsName);
+  QFile::remove(settings);
+  scripted.askAnswers = {kAnswerNo};
+  EXPECT_EQ(test::QuitThroughTheEventLoop(*frame), 0);
+  host.SetFrame(nullptr);
+  frame.reset();
+  EXPECT_TRUE(QFile::exists(settings));
 }
 
 }  // namespace

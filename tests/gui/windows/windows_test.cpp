@@ -16,6 +16,7 @@
 #include "core/documents/frame_settings.h"
 #include "core/documents/settings_folder.h"
 #include "gui/dialogs/calc_dlg.h"
+#include "gui/frame/frame_fixture.h"
 #include "gui/frame/frame_host.h"
 #include "gui/frame/mat_frame_window.h"
 #include "gui/gui_test.h"
@@ -125,10 +126,7 @@ TEST_F(WindowsTest, QuittingWithSeveralMatrixWindowsEndsTheProgramAndWritesItsSe
   ASSERT_TRUE(WaitUntil([this] { return frame->isVisible(); }));
 
   Answerer answers({[](QWidget& box) { Control<QAbstractButton>(&box, 89)->click(); }});  // não
-  QTimer::singleShot(0, frame.get(), [this] { frame->RunCommand(24310); });
-  // Only a safeguard against a hang: the loop is expected to end long before.
-  QTimer::singleShot(120000, [] { QCoreApplication::exit(99); });
-  EXPECT_EQ(App().exec(), 0);
+  EXPECT_EQ(QuitThroughTheEventLoop(*frame), 0);
   EXPECT_TRUE(answers.done());
   host.SetFrame(nullptr);
   frame.reset();
