@@ -317,9 +317,10 @@ void TMatWin::Hide() {
 }
 
 void TMatWin::closeEvent(QCloseEvent* event) {
-  // The window only hides; it keeps its letter and its changes.
+  // The window only hides; it keeps its letter and its changes. While its edit box is open it
+  // stays, as the box's owner.
   event->ignore();
-  Hide();
+  if (!doc_.editing) Hide();
 }
 
 void TMatWin::FormatCommand() {
