@@ -3,6 +3,7 @@
 // source's text window.
 #include <set>
 
+#include "app/frame/command_scope.h"
 #include "app/frame/decomposition_messages.h"
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
@@ -28,7 +29,7 @@ bool Distinct(std::initializer_list<int> letters) {
 const MatrixDocument* MatFrame::DecompositionSource(int letterIndex, Status& status) {
   status = kOk;
   if (EditInProgress()) status = kNoText111;
-  const MatrixDocument* d = workspace_.At(activeKind(), letterIndex + 1);
+  const MatrixDocument* d = workspace_.At(workKind(), letterIndex + 1);
   if (status == kOk && !d) status = kMatrixNotFound;
   if (status > 0 && status != kNoText111) ShowError(status);
   return status == kOk ? d : nullptr;
@@ -41,16 +42,17 @@ void MatFrame::StoreDecomposition(int sourceLetter, std::vector<DecompositionPar
     if (part.matrix.count() == 0) continue;  // an empty basis has nothing to store
     report += MessageTable(part.notesEntry) + source + ": " + MessageTable(msg::kStoredIn) +
               LetterName(part.letter + 1) + kCrLf;
-    StoreGenerated(activeKind(), part.letter,
+    StoreGenerated(workKind(), part.letter,
                    {kOk, std::move(part.matrix), MessageTable(part.notesEntry) + source});
   }
-  if (MatrixDocument* d = workspace_.At(activeKind(), sourceLetter + 1)) {
+  if (MatrixDocument* d = workspace_.At(workKind(), sourceLetter + 1)) {
     d->exportWindow = {"", "decomp.txt", std::move(report)};
     host_.TextShown(*d, d->exportWindow);
   }
 }
 
 Status MatFrame::LuCommand(int src, int p, int l, int u) {
+  CommandScope scope(*this);  // exact work polls: the result keeps its workspace
   Status s;
   const MatrixDocument* d = DecompositionSource(src, s);
   if (!d) return s;
@@ -72,6 +74,7 @@ Status MatFrame::LuCommand(int src, int p, int l, int u) {
 }
 
 Status MatFrame::QrCommand(int src, int q, int r) {
+  CommandScope scope(*this);  // exact work polls: the result keeps its workspace
   Status s;
   const MatrixDocument* d = DecompositionSource(src, s);
   if (!d) return s;
@@ -82,9 +85,9 @@ Status MatFrame::QrCommand(int src, int q, int r) {
     if (s > 0) ShowError(s);
     return s;
   }
-  int kindLine = activeKind() == mkInteger ? msg::kQrInteger
-                 : activeKind() == mkReal  ? msg::kQrReal
-                                           : msg::kQrComplex;
+  int kindLine = workKind() == mkInteger ? msg::kQrInteger
+                 : workKind() == mkReal  ? msg::kQrReal
+                                         : msg::kQrComplex;
   std::string report =
       Line(msg::kQrTitle) + Line(kindLine) + Line(msg::kRank, std::to_string(out.rank));
   StoreDecomposition(src,
@@ -94,10 +97,11 @@ Status MatFrame::QrCommand(int src, int q, int r) {
 }
 
 Status MatFrame::LeastSquaresCommand(int m, int b, int x) {
+  CommandScope scope(*this);  // exact work polls: the result keeps its workspace
   Status s;
   const MatrixDocument* dm = DecompositionSource(m, s);
   if (!dm) return s;
-  const MatrixDocument* db = workspace_.At(activeKind(), b + 1);
+  const MatrixDocument* db = workspace_.At(workKind(), b + 1);
   if (!db) s = kMatrixNotFound;
   LsqResult r;
   if (s == kOk) s = LeastSquares(dm->matrix(), db->matrix(), &poller_, r);
@@ -115,6 +119,7 @@ Status MatFrame::LeastSquaresCommand(int m, int b, int x) {
 }
 
 Status MatFrame::SpacesCommand(int src, int row, int col, int nul, int left) {
+  CommandScope scope(*this);  // exact work polls: the result keeps its workspace
   Status s;
   const MatrixDocument* d = DecompositionSource(src, s);
   if (!d) return s;

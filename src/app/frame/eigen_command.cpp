@@ -1,4 +1,5 @@
 // Eigenvectors and diagonalisation of the frame.
+#include "app/frame/command_scope.h"
 #include "app/frame/decomposition_messages.h"
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
@@ -38,6 +39,7 @@ std::string EigenReport(const EigenResult& r, int decimals) {
 }  // namespace
 
 Status MatFrame::EigenCommand(int src, int v) {
+  CommandScope scope(*this);  // exact work polls: the result keeps its workspace
   Status s;
   const MatrixDocument* d = DecompositionSource(src, s);
   if (!d) return s;
@@ -53,6 +55,7 @@ Status MatFrame::EigenCommand(int src, int v) {
 }
 
 Status MatFrame::DiagonalizeCommand(int src, int p, int dLetter) {
+  CommandScope scope(*this);  // exact work polls: the result keeps its workspace
   Status s;
   const MatrixDocument* d = DecompositionSource(src, s);
   if (!d) return s;

@@ -7,6 +7,7 @@
 #include "app/host.h"
 #include "core/analysis/generators.h"
 #include "core/analysis/line_ops.h"
+#include "core/documents/matrix_text_forms.h"
 #include "core/formula/formula_engine.h"
 #include "core/matrix/calc_eval.h"
 
@@ -158,7 +159,35 @@ class MatFrame {
   // "Texto externo": the document's matrix as plain text in its export text window.
   void ExportMatrixText(MatrixDocument& d);
 
+  // --- the classroom formats: spreadsheets, CSV, LaTeX, Markdown, Matrix Market ---
+  // "Copiar como": the matrix as text in a form, put on the clipboard and returned.
+  std::string CopyMatrixAs(MatrixDocument& d, CopyForm form);
+  // Whether "planilha" copies and exports use decimal commas; remembered in a settings file.
+  bool SheetDecimalComma();
+  void SetSheetDecimalComma(bool comma);
+  // "Importar": a CSV or Matrix Market file, chosen in the open dialog, into a free letter of
+  // the workspace of the file's number kind.
+  void ImportMatrixCommand();
+  void ImportFile(const std::string& path);
+  // "Exportar": the save dialog, the overwrite question, then CSV or Matrix Market by the
+  // extension. ExportMatrixFile is the same without dialogs; returns the status (shown).
+  void ExportMatrixCommand(MatrixDocument& d);
+  Status ExportMatrixFile(MatrixDocument& d, const std::string& path, bool decimalComma);
+  // "Copiar para o modo inteiro" / "real": a copy in the workspace of `target` (mkInteger from a
+  // real document, mkReal from an integer one) under its free letter, with notes naming the
+  // source. Returns the status (shown).
+  Status CopyToMode(MatrixDocument& d, MatKind target);
+  // How an integer document shows its entries: numerators, fractions or decimals.
+  void SetIntegerView(MatrixDocument& d, IntegerView view);
+
  private:
+  // Held by every command that may run long: it pins the mode the command works in, so that a
+  // mode switch while the work polls cannot send the result elsewhere, and tells the host when
+  // the work ended.
+  class CommandScope;
+  // The kind the running command works in; the active kind between commands.
+  MatKind workKind() const { return KindOfMode(commandMode_ >= 0 ? commandMode_ : mode_); }
+
   std::unique_ptr<MatrixDocument> NewDocument(MatKind kind, int letter, TMatData matrix);
   // Records and performs one operation on the operations display, showing a field error.
   void ApplyOperation(Status fieldStatus, const TLineOp& op);
@@ -183,6 +212,10 @@ class MatFrame {
   // leaves it a zero matrix), an existing one after the overwrite question (a refused file
   // leaves its matrix as it was). Message 11 for a refused file.
   void OpenIntoLetter(MatKind kind, const std::string& path);
+  // A pasted text in one of the table forms: true when it was one (stored, or its message
+  // shown); false leaves it to the number extraction.
+  bool PasteTableForm(const std::string& text);
+  int sheetDecimalComma_ = -1;  // -1 until the settings file is read
 
   Host& host_;
   HostPoller poller_;
@@ -195,6 +228,10 @@ class MatFrame {
   FileDialogState openDialogs_[3];
   LineOpList opRecords_;
   std::vector<std::string> decompositionFields_[kDecompositionKinds];
+  int commandMode_ = -1;  // the mode of the running command, -1 between commands
+  // Files handed over while another is being opened (its questions still open) wait here.
+  std::vector<std::string> pendingOpens_;
+  bool opening_ = false;
 };
 
 }  // namespace tabulo
