@@ -92,11 +92,14 @@ TEST(PrincipalMinorSums, EachMinorAsInvertMatrixGivesIt) {
       const Real expected = ReferenceSum(a, n, k, scale);
       EXPECT_LE(std::fabs(sums[k] - expected), 1e-16L * scale) << "trial " << trial << " k " << k;
     }
-    // The order-n sum is one minor, so it must be InvertMatrix's determinant to the last bit.
+    // The order-n sum is one minor, so it must be InvertMatrix's determinant (whose pivots may
+    // differ, and so its last bits).
     Square inverse(a.size());
     TCplx det;
     InvertMatrix(a.data(), n, inverse.data(), det);
-    EXPECT_EQ(sums[n], det.re) << "trial " << trial;
+    Real scale;
+    ReferenceSum(a, n, n, scale);
+    EXPECT_LE(std::fabs(sums[n] - det.re), 1e-16L * scale) << "trial " << trial;
     Real one;
     ASSERT_EQ(PrincipalMinorSum(a.data(), n, 2, nullptr, one), kOk);
     EXPECT_EQ(one, sums[2]);
