@@ -29,7 +29,7 @@ TCplx PivotReciprocal(TCplx p) {
 }
 
 Real ZeroFloor(int32_t order, Real scale) {
-  return Real(std::max(order, 1)) * 0x1p-52L * scale;
+  return Real(std::max(order, 1)) * (65536 * kUnitRoundoff) * scale;
 }
 
 Real ColumnScale(const TCplx* m, int32_t rows, int32_t cols, int32_t c) {
@@ -94,7 +94,7 @@ int32_t EliminateColumn(TCplx* m, int32_t rows, int32_t cols, int32_t c, int32_t
 }
 
 bool PivotStep(TCplx* m, TCplx* b, int32_t rows, int32_t cols, int32_t c, int32_t p, Real zero,
-               Real* bScale) {
+               Real* bScale, Real columnScale) {
   int32_t r = FindLargestPivotRow(m, rows, cols, c, p, zero);
   if (r < 0) return false;
   if (r > p) {
@@ -107,7 +107,9 @@ bool PivotStep(TCplx* m, TCplx* b, int32_t rows, int32_t cols, int32_t c, int32_
   if (bScale) {
     bScale[p] *= CplxTaxi(inv);
     for (int32_t i = 0; i < rows; ++i) {
-      if (i != p) bScale[i] = std::max(bScale[i], CplxTaxi(m[int64_t(i) * cols + c]) * bScale[p]);
+      if (i == p) continue;
+      const Real f = std::max(CplxTaxi(m[int64_t(i) * cols + c]), columnScale);
+      bScale[i] = std::max(bScale[i], f * bScale[p]);
     }
   }
   NormalizePivotRow(m, cols, c, p);
@@ -122,12 +124,13 @@ int32_t ReduceSystem(TCplx* m, TCplx* b, int32_t rows, int32_t cols, Real t, uin
     for (int32_t i = 0; i < rows; ++i) bScale[i] = b ? CplxTaxi(b[i]) : 0;
   }
   // The floors come from the original columns, before any step changes them.
-  std::vector<Real> zero(size_t(std::max(cols, 0)));
-  for (int32_t c = 0; c < cols; ++c)
-    zero[size_t(c)] = std::max(t, ZeroFloor(order, ColumnScale(m, rows, cols, c)));
+  std::vector<Real> scale(size_t(std::max(cols, 0)));
+  for (int32_t c = 0; c < cols; ++c) scale[size_t(c)] = ColumnScale(m, rows, cols, c);
   int32_t r = 0;
   for (int32_t c = 0; c < cols; ++c) {
-    const bool pivot = r < rows && PivotStep(m, b, rows, cols, c, r, zero[size_t(c)], bScale);
+    const Real zero = std::max(t, ZeroFloor(order, scale[size_t(c)]));
+    const bool pivot =
+        r < rows && PivotStep(m, b, rows, cols, c, r, zero, bScale, scale[size_t(c)]);
     if (isFree) isFree[c] = !pivot;
     if (pivot) ++r;
   }

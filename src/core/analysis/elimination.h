@@ -16,17 +16,18 @@
 // Zero rule. Every value these routines test was formed by elimination from one column of the
 // data (a right-hand entry from the right-hand side and the products subtracted from it). Such a
 // value counts as zero when its size is at most
-//     max(t, order * 2^-52 * scale),
+//     max(t, order * 2^-48 * scale),
 // scale = the largest finite size among the original entries of that column (for a right-hand
-// entry: the sizes of the products it was formed from, see SolveSystem), order = the number of
-// steps that can touch an entry, t = PivotTol where the tolerance of the window applies (solver,
-// rank, stepper) and 0 for the inversion. 2^-52 is 4096 units of roundoff of the 80-bit real
-// (2^-64): the residue that an exactly singular integer matrix leaves in a pivot grows with the
-// conditioning of the part already reduced, and measured over many random singular matrices of
-// orders 2 to 100 it stays below 4096 * order * 2^-64 * scale, while genuine pivots of regular
-// integer matrices lie many orders of magnitude above it. A matrix that is singular in exact
-// arithmetic is so refused instead of being inverted into noise. An accepted pivot is inverted
-// exactly (PivotReciprocal), never with the capped reciprocal.
+// entry: the sizes of the products it was formed from, see PivotStep), order = the number of
+// steps that can touch an entry (min(rows, cols)), t = PivotTol where the tolerance of the window
+// applies (solver, rank, stepper) and 0 for the inversion. 2^-48 is 2^16 units of roundoff of the
+// 80-bit real (2^-64): the residue that an exactly singular integer matrix leaves in a pivot
+// grows with the conditioning of the part already reduced; measured over 20000 random singular
+// integer matrices of each order from 2 to 12 (and some of orders 30 and 100) it stayed below
+// 2^14 * order * 2^-64 * scale, while a regular integer matrix's pivots lie many orders of
+// magnitude above the floor (the Hilbert matrix's up to order 12 still pass). A matrix that is
+// singular in exact arithmetic is so refused instead of being inverted into noise. An accepted
+// pivot is inverted exactly (PivotReciprocal), never with the capped reciprocal.
 namespace tabulo {
 
 // The solver's tolerance for a window showing `decimals` decimals: 0.1 multiplied by 0.1 once
@@ -42,7 +43,7 @@ TCplx CappedReciprocal(TCplx p);
 // tiny or huge pivot gets its true reciprocal.
 TCplx PivotReciprocal(TCplx p);
 
-// The unit roundoff of Real, and the zero floor of the rule above: order * 2^-52 * scale.
+// The unit roundoff of Real, and the zero floor of the rule above: order * 2^-48 * scale.
 inline constexpr Real kUnitRoundoff = 0x1p-64L;
 Real ZeroFloor(int32_t order, Real scale);
 
@@ -103,11 +104,12 @@ inline constexpr int32_t kFullBudget = 100000;
 // Pivots column c into row p: FindLargestPivotRow from p above `zero`, the swap into row p (in m
 // and in the one-column b), b[p] times the pivot's reciprocal, NormalizePivotRow and
 // EliminateColumn with the full budget; b may be null. When bScale is given (one per row) it
-// follows the rows of b: swapped with them, scaled with b[p], and bScale[i] raised to the size
-// of the product subtracted from b[i] (its size times bScale[p]). False, with nothing changed,
-// when no row qualifies.
+// follows the rows of b: swapped with them, scaled with b[p], and bScale[i] raised to
+// max(size of m[i][c], columnScale) times bScale[p], the size of what b[i] loses and of its
+// error: an entry of column c may be off by a rounding residue of the column's scale, however
+// small the entry. False, with nothing changed, when no row qualifies.
 bool PivotStep(TCplx* m, TCplx* b, int32_t rows, int32_t cols, int32_t c, int32_t p, Real zero,
-               Real* bScale = nullptr);
+               Real* bScale = nullptr, Real columnScale = 0);
 
 // The solver's reduction of the rows x cols array m (and the rows-long b, which may be null) in
 // place: every column in order takes a PivotStep into the next row, with the zero floor
@@ -124,8 +126,8 @@ int32_t ReduceSystem(TCplx* m, TCplx* b, int32_t rows, int32_t cols, Real t, uin
 // cols x (cols - rank) matrix, row by row, whose g-th column sets the g-th free variable to 1
 // (the rest of k is zero). x and k are filled even for an inconsistent system. kOk;
 // kInconsistent when a reduced b entry below the rank is not zero by the rule above, its scale
-// the largest of its own original size and the products subtracted from it; kNoMemory (x, k and
-// rank then unspecified).
+// that of PivotStep's bScale (its own size, and column scale times b scale of every pivot row
+// subtracted from it); kNoMemory (x, k and rank then unspecified).
 Status SolveSystem(const TCplx* m, const TCplx* b, TCplx* x, TCplx* k, int32_t rows, int32_t cols,
                    int32_t& rank, Real t);
 
