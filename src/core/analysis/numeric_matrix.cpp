@@ -1,5 +1,7 @@
 #include "core/analysis/numeric_matrix.h"
 
+#include "core/analysis/elimination.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -61,7 +63,9 @@ Real CxMaxNorm(const CxMatrix& x) {
 }
 
 Real CxZeroTol(const CxMatrix& x) {
-  return 64 * Real(std::max(x.rows, x.cols)) * kUnitRoundoff * CxMaxNorm(x);
+  Real scale = 0;
+  for (const Cx& z : x.a) scale = std::max(scale, std::fabs(z.real()) + std::fabs(z.imag()));
+  return ZeroFloor(std::min(x.rows, x.cols), scale);
 }
 
 std::vector<int32_t> CxReduce(CxMatrix& x, Real tol) {

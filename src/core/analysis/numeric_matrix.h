@@ -31,11 +31,10 @@ CxMatrix CxAdjoint(const CxMatrix& x);
 CxMatrix CxColumns(const CxMatrix& x, const std::vector<int32_t>& columns);
 Real CxMaxNorm(const CxMatrix& x);
 
-// The zero test of the decompositions: a number formed from the entries of x is zero when its
-// modulus is at most 64 * order * u * max |x_ij|, u the unit roundoff of the 80-bit format, so
-// the decision follows the scale of the data and a rounding residue is never taken as a pivot.
+// The zero test of the decompositions: the elimination's zero rule (elimination.h),
+// ZeroFloor(min(rows, cols), scale) with the scale of the whole matrix, so a rounding residue is
+// never taken as a pivot.
 Real CxZeroTol(const CxMatrix& x);
-inline constexpr Real kUnitRoundoff = 5.42101086242752217004e-20L;  // 2^-64
 
 // Reduced row echelon form in place with partial pivoting (the largest modulus in the column),
 // entries at most tol counting as zero; returns the pivot columns.
