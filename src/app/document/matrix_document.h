@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/document/integer_view.h"
 #include "app/document/text_output.h"
 #include "app/document/undo_record.h"
 #include "app/host.h"
@@ -34,6 +35,8 @@ class MatrixDocument {
   int32_t highlightColumn = -1;
   // Option "Col por col autoavanço".
   bool columnAdvance = true;
+  // What the grid of an integer document shows (the window's view only; never stored).
+  IntegerView integerView = IntegerView::kNumerators;
 
   // The value of Z in typed entries, and the root tolerance of the report (both kept per window).
   TCplx zValue = CplxZero;

@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <functional>
 
+#include "app/frame/format_commands.h"
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
 #include "core/documents/settings_folder.h"
@@ -289,6 +290,9 @@ void TMatFrame::Command(int id) {
       return;
     case 99:
       model_.PasteMatrixCommand();
+      return;
+    case kImportCommand:
+      model_.ImportMatrixCommand();
       return;
     case 400:
     case 401:

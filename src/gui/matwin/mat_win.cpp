@@ -15,6 +15,7 @@
 #include "app/message_table.h"
 #include "core/documents/window_header.h"
 #include "core/numbers/random.h"
+#include "gui/matwin/formats_menu.h"
 #include "gui/toolkit/dialog_builder.h"
 #include "gui/toolkit/dialogs.h"
 #include "gui/toolkit/qt_text.h"
@@ -353,6 +354,7 @@ void TMatWin::UpdateMenuChecks() {
     a->setCheckable(true);
     a->setChecked(doc_.format.minusGlyphOn);
   }
+  UpdateFormatsChecks(model_, doc_, [this](int id) { return CommandAction(id); });
 }
 
 bool TMatWin::CommandEnabled(int id) {
@@ -375,7 +377,7 @@ bool TMatWin::CommandEnabled(int id) {
     case 324:
       return doc_.firstRow + doc_.visibleRows < m.rows;
     default:
-      return TOAKWin::CommandEnabled(id);
+      return FormatsCommandEnabled(model_, doc_, id) && TOAKWin::CommandEnabled(id);
   }
 }
 
@@ -388,6 +390,10 @@ void TMatWin::Scroll(int columns, int rows) {
 
 void TMatWin::Command(int id) {
   bool (*edit)(Host&, MatrixDocument&) = nullptr;
+  if (RunFormatsCommand(model_, doc_, id)) {
+    UpdateMenuChecks();
+    return;
+  }
   switch (id) {
     case 57:
       Save();
