@@ -57,6 +57,7 @@ class Console {
   bool Paste(const Words&, std::string&);
   bool PasteFile(const Words&, std::string&);
   bool Copy(const Words&, std::string&);
+  bool DecimalComma(const Words&, std::string&);
   bool Import(const Words&, std::string&);
   bool ExportTable(const Words&, std::string&);
   bool Convert(const Words&, std::string&);

@@ -6,13 +6,23 @@
 
 namespace tabulo::cli {
 
+// "copy L sheet" copies as the window's "planilha" does, with the remembered decimal sign.
 bool Console::Copy(const Words& w, std::string& error) {
   if (w.size() != 3) return false;
-  const int form = IndexOf(w[2], {"tsv", "tsv-comma", "latex", "markdown", "line"});
+  int form = IndexOf(w[2], {"tsv", "tsv-comma", "latex", "markdown", "line", "sheet"});
   if (form < 0) return false;
   MatrixDocument* d = DocumentOf(w[1], error);
   if (!d) return false;
+  if (form == 5) form = int(frame_.SheetDecimalComma() ? CopyForm::kSheetComma : CopyForm::kSheet);
   host_.PrintRaw(frame_.CopyMatrixAs(*d, CopyForm(form)));
+  return true;
+}
+
+// "decimal-comma on|off": the remembered choice of "Planilha com vírgula decimal".
+bool Console::DecimalComma(const Words& w, std::string&) {
+  const int choice = w.size() == 2 ? IndexOf(w[1], {"off", "on"}) : -1;
+  if (choice < 0) return false;
+  frame_.SetSheetDecimalComma(choice == 1);
   return true;
 }
 

@@ -13,12 +13,14 @@ constexpr int kFromInteger = 2706;
 }  // namespace
 
 Status MatFrame::CopyToMode(MatrixDocument& d, MatKind target) {
+  // As for the other commands that make matrices, an open entry edit comes first.
+  if (EditInProgress()) return kOk;
   TMatData m;
   Status s = kInconsistent;
-  if (target == mkInteger && d.kind() == mkReal) s = RealToExact(d.matrix(), m);
+  if (target == mkInteger && d.kind() == mkReal) s = RealToExact(&poller_, d.matrix(), m);
   if (target == mkReal && d.kind() == mkInteger) s = ExactToReal(d.matrix(), m);
   if (s != kOk) {
-    ShowError(s);
+    if (s > 0) ShowError(s);
     return s;
   }
   const int letter = workspace_.FindFreeLetter(target);

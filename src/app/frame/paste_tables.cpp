@@ -10,10 +10,10 @@ bool MatFrame::PasteTableForm(const std::string& text) {
   const MatKind kind = activeKind() == mkInteger ? mkInteger : mkReal;
   TMatData m;
   Status s = kOk;
-  if (!ReadPastedTable(text, kind, m, s)) return false;
-  if (s != kOk)
+  if (!ReadPastedTable(&poller_, text, kind, m, s)) return false;
+  if (s > 0)
     ShowError(s);
-  else
+  else if (s == kOk)
     StoreMatrix(kind, 0, std::move(m));
   return true;
 }

@@ -32,8 +32,8 @@ void MatFrame::ImportMatrixCommand() {
 
 void MatFrame::ImportFile(const std::string& path) {
   TMatData m;
-  if (Status s = ReadTableFile(path, m); s != kOk) {
-    ShowError(s);
+  if (Status s = ReadTableFile(&poller_, path, m); s != kOk) {
+    if (s > 0) ShowError(s);
     return;
   }
   // As a dropped file does, the matrix goes to the workspace of its own kind.

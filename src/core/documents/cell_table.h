@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/matrix/matrix.h"
+#include "core/numbers/poller.h"
 #include "core/status.h"
 
 // The common ground of the table readers (pasted texts and imported files): a rectangle of cell
@@ -41,9 +42,9 @@ std::vector<std::string_view> SplitAt(std::string_view text, char separator);
 // True when every cell is a cell number.
 bool AllNumbers(const CellTable& table);
 
-// The matrix of a table: real entries, or exact fractions for mkInteger. kOk, kNoMemory,
-// kOutOfRange (a number beyond the reals, or an exponent too large to be read exactly); out
-// unchanged on failure.
-Status TableToMatrix(const CellTable& table, MatKind kind, TMatData& out);
+// The matrix of a table: real entries, or exact fractions for mkInteger (asking the poller).
+// kOk, kNoMemory, kStopped, kOutOfRange (a number beyond the reals, or an exponent too large to
+// be read exactly); out unchanged on failure.
+Status TableToMatrix(Poller* frame, const CellTable& table, MatKind kind, TMatData& out);
 
 }  // namespace tabulo

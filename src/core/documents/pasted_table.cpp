@@ -4,7 +4,8 @@
 
 namespace tabulo {
 
-bool ReadPastedTable(std::string_view text, MatKind kind, TMatData& out, Status& status) {
+bool ReadPastedTable(Poller* frame, std::string_view text, MatKind kind, TMatData& out,
+                     Status& status) {
   using Reader = TableRead (*)(std::string_view, CellTable&);
   // The forms with the most telling marks come first: a tab table may hold brackets, a CSV
   // line may hold bars.
@@ -18,7 +19,7 @@ bool ReadPastedTable(std::string_view text, MatKind kind, TMatData& out, Status&
       status = kBlankCell;
       return true;
     }
-    status = TableToMatrix(table, kind == mkInteger ? mkInteger : mkReal, out);
+    status = TableToMatrix(frame, table, kind == mkInteger ? mkInteger : mkReal, out);
     return true;
   }
   return false;

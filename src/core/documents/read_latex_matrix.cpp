@@ -44,9 +44,10 @@ bool FindBody(std::string_view text, std::string_view& body) {
   return false;
 }
 
-// A cell as a cell number: blanks, "{}" pairs around a sign and \hline dropped, \frac{a}{b}
-// (also \dfrac, \tfrac) written a/b.
-std::string CellText(std::string_view cell) {
+// A cell as a cell number: blanks and \hline dropped, \frac{a}{b} (also \dfrac, \tfrac)
+// written a/b. Inside a fraction's braces only plain numbers stand, so a command there (a
+// nested \frac included) makes the cell no number, and no text can nest the reading deeper.
+std::string CellText(std::string_view cell, bool inFraction = false) {
   std::string out;
   size_t i = 0;
   while (i < cell.size()) {
@@ -56,6 +57,7 @@ std::string CellText(std::string_view cell) {
       continue;
     }
     if (c == '\\') {
+      if (inFraction) return "?";
       size_t name = i + 1;
       while (name < cell.size() && std::isalpha(static_cast<unsigned char>(cell[name]))) ++name;
       const std::string_view word = cell.substr(i + 1, name - i - 1);
@@ -72,8 +74,8 @@ std::string CellText(std::string_view cell) {
         const size_t end = next < cell.size() && cell[next] == '{' ? BehindGroup(cell, next)
                                                                    : std::string_view::npos;
         if (end == std::string_view::npos) return "?";
-        out += CellText(cell.substr(name + 1, mid - name - 2)) + "/" +
-               CellText(cell.substr(next + 1, end - next - 2));
+        out += CellText(cell.substr(name + 1, mid - name - 2), true) + "/" +
+               CellText(cell.substr(next + 1, end - next - 2), true);
         i = end;
         continue;
       }

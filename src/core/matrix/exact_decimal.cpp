@@ -113,7 +113,7 @@ Real ReadRealNumber(std::string_view text) {
   return ParseReal(text.substr(0, slash)) / ParseReal(text.substr(slash + 1));
 }
 
-Status FractionsToMatrix(int32_t rows, int32_t cols, std::vector<TBigInt>& num,
+Status FractionsToMatrix(Poller* frame, int32_t rows, int32_t cols, std::vector<TBigInt>& num,
                          std::vector<TBigInt>& den, TMatData& out) {
   TMatData m;
   if (MakeMatrix(m, mkInteger, rows, cols) != kOk) return kNoMemory;
@@ -122,18 +122,18 @@ Status FractionsToMatrix(int32_t rows, int32_t cols, std::vector<TBigInt>& num,
     TBigInt common, factor, rest;
     BigFromInt(common, 1);
     for (size_t i = 0; i < n; ++i)
-      if (!BigIsUnit(den[i]) && BigLcm(nullptr, common, den[i], common) != kOk) return kNoMemory;
+      if (!BigIsUnit(den[i]))
+        if (Status s = BigLcm(frame, common, den[i], common); s != kOk) return s;
     for (size_t i = 0; i < n; ++i) {
       if (BigIsUnit(den[i]) && BigIsUnit(common)) {
         m.integers[i] = std::move(num[i]);
         continue;
       }
-      if (BigDivMod(nullptr, common, den[i], factor, rest) != kOk ||
-          BigMul(nullptr, m.integers[i], num[i], factor) != kOk)
-        return kNoMemory;
+      if (Status s = BigDivMod(frame, common, den[i], factor, rest); s != kOk) return s;
+      if (Status s = BigMul(frame, m.integers[i], num[i], factor); s != kOk) return s;
     }
     m.denom() = common;
-    if (NormalizeMatrix(nullptr, m) != kOk) return kNoMemory;
+    if (Status s = NormalizeMatrix(frame, m); s != kOk) return s;
   } catch (const std::bad_alloc&) {
     return kNoMemory;
   }

@@ -67,7 +67,7 @@ TEST_F(TableFormats, ImportGoesToTheWorkspaceOfTheFilesKind) {
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(BigToString(a->matrix().integers[3]), "-7");
   EXPECT_EQ(a->notes, "importado de a.mtx");
-  // The real workspace's free letter is B: the integer file took A of the active mode's count.
+  // The real file takes the real workspace's own free letter.
   MatrixDocument* b = frame.workspace().At(mkReal, 1);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->matrix().at(0, 0).re, 0.5L);

@@ -6,6 +6,7 @@
 #include "core/documents/pasted_table.h"
 #include "core/documents/table_extract.h"
 #include "core/numbers/bigint.h"
+#include "support/stop_after.h"
 
 namespace tabulo {
 namespace {
@@ -97,7 +98,7 @@ TEST(PastedTable, EachFormReadsItsTable) {
     for (MatKind kind : {mkReal, mkInteger}) {
       TMatData m;
       Status s = kStopped;
-      ASSERT_TRUE(ReadPastedTable(c.text, kind, m, s)) << c.name;
+      ASSERT_TRUE(ReadPastedTable(nullptr, c.text, kind, m, s)) << c.name;
       ASSERT_EQ(s, kOk) << c.name;
       EXPECT_EQ(m.kind, kind) << c.name;
       ASSERT_EQ(m.rows, c.rows) << c.name;
@@ -114,18 +115,19 @@ TEST(PastedTable, EachFormReadsItsTable) {
 
 TEST(PastedTable, TextsOutsideTheFormsAreLeftToTheExtraction) {
   // The examples of the general extraction, and near misses of each form.
-  for (const char* text : {"valores = 1, 2\r\n\r\nresto: -3.5\r\n", "1e5", "3-4 1.5.2 - .", "+7 -8",
-                           "1\r2\r\n3", "\n\n4\n\n\n5 6\n", "apenas palavras", "x\ty\n1\t2\n",
-                           "1\t2\n3\n", "1;2\n3;4;5", "\\begin{bmatrix} a & b \\end{bmatrix}",
-                           "| a | b |", "[1 2; 3]", "[1 2] [3 4]", "1,,2", "[1 2\n3 4]"}) {
+  for (const char* text :
+       {"valores = 1, 2\r\n\r\nresto: -3.5\r\n", "1e5", "3-4 1.5.2 - .", "+7 -8", "1\r2\r\n3",
+        "\n\n4\n\n\n5 6\n", "apenas palavras", "x\ty\n1\t2\n", "1\t2\n3\n", "1;2\n3;4;5",
+        "\\begin{bmatrix} a & b \\end{bmatrix}", "| a | b |", "[1 2; 3]", "[1 2] [3 4]", "1,,2",
+        "[1 2\n3 4]", "\\begin{bmatrix}\\frac{\\frac{1}{2}}{3}\\end{bmatrix}"}) {
     TMatData m;
     Status s = kOk;
-    EXPECT_FALSE(ReadPastedTable(text, mkReal, m, s)) << text;
+    EXPECT_FALSE(ReadPastedTable(nullptr, text, mkReal, m, s)) << text;
   }
   // "2,5" is a comma table of two cells, the same matrix the extraction gives.
   TMatData table, extracted;
   Status s = kStopped;
-  ASSERT_TRUE(ReadPastedTable("2,5", mkReal, table, s));
+  ASSERT_TRUE(ReadPastedTable(nullptr, "2,5", mkReal, table, s));
   ASSERT_EQ(ExtractTable("2,5", extracted), kOk);
   ASSERT_EQ(table.cols, extracted.cols);
   EXPECT_EQ(table.entries[1].re, extracted.entries[1].re);
@@ -135,7 +137,7 @@ TEST(PastedTable, SpreadsheetBlankCellIsRefused) {
   TMatData m;
   m.rows = 9;
   Status s = kOk;
-  ASSERT_TRUE(ReadPastedTable("1\t\t3\n4\t5\t6\n", mkReal, m, s));
+  ASSERT_TRUE(ReadPastedTable(nullptr, "1\t\t3\n4\t5\t6\n", mkReal, m, s));
   EXPECT_EQ(s, kBlankCell);
   EXPECT_EQ(m.rows, 9);
 }
@@ -144,12 +146,27 @@ TEST(PastedTable, HugeExponentIsOutOfRange) {
   TMatData m;
   Status s = kOk;
   for (MatKind kind : {mkReal, mkInteger}) {
-    ASSERT_TRUE(ReadPastedTable("1e999999\t2", kind, m, s));
+    ASSERT_TRUE(ReadPastedTable(nullptr, "1e999999\t2", kind, m, s));
     EXPECT_EQ(s, kOutOfRange);
   }
-  ASSERT_TRUE(ReadPastedTable("1e-20\t2", mkInteger, m, s));
+  ASSERT_TRUE(ReadPastedTable(nullptr, "1e-20\t2", mkInteger, m, s));
   ASSERT_EQ(s, kOk);
   EXPECT_EQ(ExactEntries(m), (std::vector<std::string>{"1/100000000000000000000", "2"}));
+}
+
+TEST(PastedTable, ExactTableWorkStopsWhenAsked) {
+  // Long denominators make the common denominator's work poll; a stop leaves out untouched.
+  std::string text;
+  for (int k = 1; k <= 40; ++k)
+    text += (k > 1 ? "\t" : "") + std::string("1/") + std::string(200, char('0' + k % 9 + 1));
+  test::StopAfter stop(1);
+  TMatData m;
+  m.rows = 9;
+  Status s = kOk;
+  ASSERT_TRUE(ReadPastedTable(&stop, text, mkInteger, m, s));
+  EXPECT_EQ(s, kStopped);
+  EXPECT_TRUE(stop.Reached());
+  EXPECT_EQ(m.rows, 9);
 }
 
 TEST(PastedTable, TableOverTheEntryLimitIsNotATable) {
@@ -160,7 +177,7 @@ TEST(PastedTable, TableOverTheEntryLimitIsNotATable) {
   }
   TMatData m;
   Status s = kOk;
-  EXPECT_FALSE(ReadPastedTable(text, mkReal, m, s));
+  EXPECT_FALSE(ReadPastedTable(nullptr, text, mkReal, m, s));
 }
 
 }  // namespace

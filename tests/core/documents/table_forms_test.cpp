@@ -48,7 +48,7 @@ TEST(CopyForms, IntegerMatricesComeBackExactlyFromEveryForm) {
       ASSERT_EQ(CopyFormText(m, 5, form, text), kOk);
       TMatData back;
       Status s = kStopped;
-      ASSERT_TRUE(ReadPastedTable(text, mkInteger, back, s)) << text;
+      ASSERT_TRUE(ReadPastedTable(nullptr, text, mkInteger, back, s)) << text;
       ASSERT_EQ(s, kOk) << text;
       EXPECT_EQ(back.rows, m.rows) << text;
       EXPECT_EQ(Integers(back), Integers(m)) << text;
@@ -62,7 +62,7 @@ TEST(CopyForms, RealMatricesComeBackAtTheWindowsDecimals) {
     ASSERT_EQ(CopyFormText(m, 3, form, text), kOk);
     TMatData back;
     Status s = kStopped;
-    ASSERT_TRUE(ReadPastedTable(text, mkReal, back, s)) << text;
+    ASSERT_TRUE(ReadPastedTable(nullptr, text, mkReal, back, s)) << text;
     ASSERT_EQ(s, kOk);
     ASSERT_EQ(back.cols, 3) << text;
     EXPECT_EQ(test::RealParts(back), test::RealParts(m)) << text;
@@ -97,7 +97,7 @@ TEST(TableFiles, CsvAndMatrixMarketRoundTrips) {
       ASSERT_EQ(csv ? WriteCsvFile(path, c.m, file[1] == '2') : WriteMatrixMarketFile(path, c.m),
                 kOk);
       TMatData back;
-      ASSERT_EQ(ReadTableFile(path, back), kOk) << c.name << " " << file;
+      ASSERT_EQ(ReadTableFile(nullptr, path, back), kOk) << c.name << " " << file;
       EXPECT_EQ(back.kind, c.m.kind) << c.name << " " << file;
       ASSERT_EQ(back.rows, c.m.rows);
       ASSERT_EQ(back.cols, c.m.cols);
@@ -168,24 +168,24 @@ TEST(TableFiles, OnlyRegularFilesWithinTheLimitAreRead) {
   EXPECT_EQ(ReadRegularFile(folder.File("ok.csv"), 100, out), kOk);
   EXPECT_EQ(out.size(), 100u);
   TMatData m;
-  EXPECT_EQ(ReadTableFile(folder.File("ok.txt"), m), kCannotOpen);  // another extension
+  EXPECT_EQ(ReadTableFile(nullptr, folder.File("ok.txt"), m), kCannotOpen);  // another extension
 }
 
 TEST(TableFiles, CsvKindFollowsItsCells) {
   test::TempFolder folder;
   TMatData m;
   Write(folder.File("a.csv"), "1;-2/3\r\n4;5\r\n");
-  ASSERT_EQ(ReadTableFile(folder.File("a.csv"), m), kOk);
+  ASSERT_EQ(ReadTableFile(nullptr, folder.File("a.csv"), m), kOk);
   EXPECT_EQ(m.kind, mkInteger);
   EXPECT_EQ(Integers(m), (std::vector<std::string>{"3", "-2", "12", "15", "3"}));
   Write(folder.File("b.csv"), "1,5\n2,0.5\n");
-  ASSERT_EQ(ReadTableFile(folder.File("b.csv"), m), kOk);
+  ASSERT_EQ(ReadTableFile(nullptr, folder.File("b.csv"), m), kOk);
   EXPECT_EQ(m.kind, mkReal);
   Write(folder.File("c.csv"), "7\n-8\n");  // one column: no separator at all
-  ASSERT_EQ(ReadTableFile(folder.File("c.csv"), m), kOk);
+  ASSERT_EQ(ReadTableFile(nullptr, folder.File("c.csv"), m), kOk);
   EXPECT_EQ(m.rows, 2);
   Write(folder.File("d.csv"), "x,y\n1,2\n");
-  EXPECT_EQ(ReadTableFile(folder.File("d.csv"), m), kCannotOpen);
+  EXPECT_EQ(ReadTableFile(nullptr, folder.File("d.csv"), m), kCannotOpen);
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ TEST(ModeConvert, RealsBecomeTheirShortestDecimalsOverOneDenominator) {
   // 0.1 is the binary value nearest 1/10, yet converts to 1/10 itself; 1/3 converts to the
   // 20-digit decimal that reads back as the same real.
   TMatData exact;
-  ASSERT_EQ(RealToExact(test::RealMatrix(1, 3, {0.1L, -2.5L, 7}), exact), kOk);
+  ASSERT_EQ(RealToExact(nullptr, test::RealMatrix(1, 3, {0.1L, -2.5L, 7}), exact), kOk);
   EXPECT_EQ(Integers(exact), (std::vector<std::string>{"1", "-25", "70", "10"}));
-  ASSERT_EQ(RealToExact(test::RealMatrix(1, 1, {1.0L / 3}), exact), kOk);
+  ASSERT_EQ(RealToExact(nullptr, test::RealMatrix(1, 1, {1.0L / 3}), exact), kOk);
   const std::string shortest = ShortestRealText(1.0L / 3);
   EXPECT_EQ(ParseReal(shortest), 1.0L / 3);
   // num / den = digits / 10^k, checked by cross-multiplication.
@@ -39,7 +39,7 @@ TEST(ModeConvert, RealsBecomeTheirShortestDecimalsOverOneDenominator) {
 TEST(ModeConvert, LargeAndTinyValuesSurviveBothWays) {
   const std::vector<Real> values = {1e300L, -1.5e-300L, 1.18e4932L, 3.6e-4951L, 0};
   TMatData exact, real;
-  ASSERT_EQ(RealToExact(test::RealMatrix(1, 5, values), exact), kOk);
+  ASSERT_EQ(RealToExact(nullptr, test::RealMatrix(1, 5, values), exact), kOk);
   ASSERT_EQ(ExactToReal(exact, real), kOk);
   EXPECT_EQ(test::RealParts(real), values);
   // 10^300 is a 301-digit numerator over the common denominator's share.
@@ -59,7 +59,7 @@ TEST(ModeConvert, IntegerMatricesBecomeTheNearestReals) {
   // Beyond the reals: 10^5000.
   ASSERT_EQ(BigFromText("1" + std::string(5000, '0'), exact.integers[0]), kOk);
   EXPECT_EQ(ExactToReal(exact, real), kOutOfRange);
-  EXPECT_EQ(RealToExact(exact, real), kInconsistent);
+  EXPECT_EQ(RealToExact(nullptr, exact, real), kInconsistent);
 }
 
 TEST(FractionText, ReducedFractionsAndRoundedDecimals) {
