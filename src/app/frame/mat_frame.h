@@ -125,6 +125,7 @@ class MatFrame {
   // mode, and logs the steps. 108 or 111 come back without a message and leave the display
   // alone.
   Status EchelonStep(int letterIndex, int32_t budget);
+  EchelonForm echelonForm() const { return logs_.echelonForm; }
   void SetEchelonForm(EchelonForm form, int rightLetter = 1) {
     logs_.echelonForm = form, logs_.rightLetter = rightLetter;
   }

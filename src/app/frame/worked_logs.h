@@ -10,6 +10,13 @@
 // The step logs of the three display windows, and the words that turn a log into sentences.
 namespace tabulo {
 
+// The commands of the display windows' "Passos" menu and of the frame's Calc menu.
+inline constexpr int kShowStepsCommand = 31000;
+inline constexpr int kStepsLatexCommand = 31001;
+inline constexpr int kStepsMarkdownCommand = 31002;
+inline constexpr int kInverseStepsCommand = 31003;
+inline constexpr int kSystemStepsCommand = 31004;
+
 // Which display a log belongs to.
 enum class StepsOf { kEchelon, kOps, kLp };
 // How a log is written out: its lines, a LaTeX document, a Markdown text.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/frame/worked_logs.h"
 #include "core/documents/frame_settings.h"
 #include "gui/toolkit/file_msg_win.h"
 
@@ -92,6 +93,7 @@ class TMatFrame : public TFileMsgWin {
   void LoadModeMenu();
   void FirstPaint();
   void ShowCalcDialog();
+  void ShowWorkedStepper(EchelonForm form);
   QMenu* Popup(int index) const;
 
   MatFrame& model_;
