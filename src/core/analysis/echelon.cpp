@@ -1,6 +1,8 @@
 #include "core/analysis/echelon.h"
 
+#include <algorithm>
 #include <new>
+#include <vector>
 
 #include "core/analysis/elimination.h"
 
@@ -10,8 +12,14 @@ bool EchelonStepsWatched(TCplx* work, int32_t rows, int32_t cols, int32_t budget
                          int32_t& pivotRow, int32_t& pivotCol, EchelonWatcher* watcher) {
   int32_t r = 0, c = 0, k = 0;
   pivotRow = rows, pivotCol = -1;
+  // The solver's zero floors, from the columns as they come in: a rounding residue never passes.
+  std::vector<Real> zero(size_t(std::max(cols, 0)));
+  for (int32_t j = 0; j < cols; ++j) {
+    zero[size_t(j)] =
+        std::max(t, ZeroFloor(std::min(rows, cols), ColumnScale(work, rows, cols, j)));
+  }
   while (r < rows && c < cols && k < budget) {
-    const int32_t p = FindPivotRow(work, rows, cols, c, r, t);
+    const int32_t p = FindPivotRow(work, rows, cols, c, r, zero[size_t(c)]);
     if (p == -1) {
       ++c;
       continue;

@@ -16,11 +16,13 @@ inline constexpr int32_t kEchelonToEnd = 2147483646;
 inline constexpr const char kEchelonNotes[] = "forma escada";
 
 // Reduces the rows x cols array `work` in place by at most `budget` steps, pivoting on the first
-// row whose entry passes t. A step is showing a pivot, the swap that brings it up, the division
-// of its row, or the elimination of one other row (even a row that is already zero); a column
-// without a pivot costs nothing. pivotRow, pivotCol: the cell to highlight afterwards, none when
-// either is -1 (they start as rows, -1). With a large enough budget the result is the reduced
-// row echelon form: each pivot exactly 1 and the rest of its column exactly 0.
+// row whose entry passes the zero floor max(t, ZeroFloor(min(rows, cols), ColumnScale of the
+// column as handed in)): the order a student works in, with the solver's zero rule. A step is
+// showing a pivot, the swap that brings it up, the division of its row, or the elimination of one
+// other row (even a row that is already zero); a column without a pivot costs nothing. pivotRow,
+// pivotCol: the cell to highlight afterwards, none when either is -1 (they start as rows, -1). With
+// a large enough budget the result is the reduced row echelon form: each pivot exactly 1 and the
+// rest of its column exactly 0.
 void EchelonSteps(TCplx* work, int32_t rows, int32_t cols, int32_t budget, Real t,
                   int32_t& pivotRow, int32_t& pivotCol);
 
