@@ -75,6 +75,7 @@ void MatFrame::StartOpsLog(int letterIndex, const TMatData& display) {
   logs_.ops.start = display;
   logs_.ops.letter = LetterName(letterIndex + 1);
   logs_.ops.decimals = ops_->format.decimals;
+  logs_.ops.byHand = true;
 }
 
 void MatFrame::LogOperation(const TLineOp& op, TMatData numbers, const TMatData& after) {

@@ -30,6 +30,7 @@ enum WorkedMessage {
   kOptimalTable = 3020,
   kUnboundedColumn = 3021,
   kNoSteps = 3022,
+  kShownDeterminant = 3034,
 };
 
 // Entry n with %1, %2, ... replaced by the arguments.
@@ -148,8 +149,15 @@ std::vector<std::string> Closing(const StepLog& log) {
     default:
       break;
   }
+  if (log.byHand && log.start.rows == log.start.cols) {
+    TMatData factor;
+    if (RationalGuard(nullptr, [&] { factor = DeterminantFactor(log); }) == kOk && factor.rows == 1)
+      lines.push_back(
+          Fill(kShownDeterminant, {StepNumberText(log, factor, 0, false), LeftName(log)}));
+  }
   if (log.determinant.rows == 1)
-    lines.push_back(Fill(kDeterminant, {LeftName(log), StepNumberText(log, log.determinant, 0, false)}));
+    lines.push_back(
+        Fill(kDeterminant, {LeftName(log), StepNumberText(log, log.determinant, 0, false)}));
   return lines;
 }
 

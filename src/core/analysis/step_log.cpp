@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/analysis/rational_matrix.h"
+
 namespace tabulo {
 namespace {
 
@@ -30,6 +32,37 @@ bool StepChangesMatrix(const WorkedStep& s) {
   }
   const TCplx f = n.entries[0];
   return s.kind == StepKind::kAdd ? !(f.re == 0 && f.im == 0) : !(f.re == 1 && f.im == 0);
+}
+
+TMatData DeterminantFactor(const StepLog& log) {
+  const bool exact = log.start.kind == mkInteger;
+  Rational exactProduct = 1;
+  TCplx product = CplxOne;
+  bool changed = false;
+  for (const WorkedStep& s : log.steps) {
+    if (s.kind == StepKind::kSwap) {
+      exactProduct = -exactProduct, product = {-product.re, -product.im};
+    } else if (s.kind == StepKind::kScale) {
+      if (exact) {
+        exactProduct *= Rational(s.numbers.integers[0], s.numbers.denom());
+      } else {
+        product = CplxMul(product, s.numbers.entries[0]);
+      }
+    } else {
+      continue;
+    }
+    changed = true;
+  }
+  TMatData out;
+  if (!changed) return out;
+  if (exact) {
+    RatMatrix one(1, 1);
+    one.at(0, 0) = exactProduct;
+    return RatToInteger(one);
+  }
+  out.kind = log.start.kind, out.rows = 1, out.cols = 1;
+  out.entries = {product};
+  return out;
 }
 
 TMatData NumberPair(MatKind kind, TCplx a, TCplx b) {

@@ -65,12 +65,18 @@ struct StepLog {
   TMatData determinant;
   std::vector<ColumnName> names;  // simplex: one per tableau column but the last
   int32_t unboundedColumn = -1;
+  bool byHand = false;  // the row and column operations: the user's own steps
   bool simplex() const { return !names.empty(); }
 };
 
 // False for a step that leaves the matrix as it was: a scaling by exactly 1, an addition of
 // exactly 0 times a line (the stepper takes them all the same).
 bool StepChangesMatrix(const WorkedStep& step);
+
+// What the steps so far multiplied the determinant by: -1 per swap and each scaling's factor, as
+// a 1 x 1 matrix of the log's kind; empty when no step changed it. May throw RationalFailure for
+// exact numbers (see RationalGuard).
+TMatData DeterminantFactor(const StepLog& log);
 
 // A 1 x 2 real or complex number pair for WorkedStep::numbers.
 TMatData NumberPair(MatKind kind, TCplx a, TCplx b);
