@@ -166,7 +166,10 @@ void MatFrame::UndoOperation() {
   } else if (!UndoLineOp(m, opRecords_)) {
     return;
   }
-  if (!logs_.ops.steps.empty()) logs_.ops.steps.pop_back();
+  if (!logs_.ops.steps.empty()) {
+    logs_.ops.storedEntries -= logs_.ops.steps.back().after.count();
+    logs_.ops.steps.pop_back();
+  }
   ops_->ReplaceMatrix(std::move(m));
   host_.DocumentChanged(*ops_);
 }

@@ -88,7 +88,7 @@ void MatFrame::LogOperation(const TLineOp& op, TMatData numbers, const TMatData&
   s.second = op.kind == kMultiplyRowOp || op.kind == kMultiplyColumnOp ? op.first : op.second;
   s.numbers = std::move(numbers);
   try {
-    s.after = after;
+    if (logs_.ops.KeepMatrix(after.count())) s.after = after;
     logs_.ops.steps.push_back(std::move(s));
   } catch (const std::bad_alloc&) {
     // The log loses the step; the display keeps the operation.

@@ -62,7 +62,7 @@ class ExactSteps {
     WorkedStep s;
     s.kind = kind, s.first = first, s.second = second, s.row = row, s.col = col;
     s.numbers = RationalPair(a, b);
-    s.after = RatToInteger(w_);
+    if (log_->KeepMatrix(int64_t(w_.rows) * w_.cols)) s.after = RatToInteger(w_);
     log_->steps.push_back(std::move(s));
   }
 

@@ -40,7 +40,7 @@ void LogSimplexPivot(StepLog& log, const LpTableau& tab, int32_t r, int32_t e, i
   s.first = e, s.second = leaving, s.row = r, s.col = e;
   s.leaving = leaving;
   s.numbers = NumberPair(mkReal, {pivot, 0}, {rhs, 0});
-  s.after = TableauMatrix(tab);
+  if (log.KeepMatrix(int64_t(tab.m + 1) * tab.used)) s.after = TableauMatrix(tab);
   log.steps.push_back(std::move(s));
 }
 

@@ -78,7 +78,7 @@ EchelonLogWatcher::EchelonLogWatcher(StepLog& log, const TMatData& start)
 }
 
 void EchelonLogWatcher::Push(WorkedStep step) {
-  step.after = current_;
+  if (log_.KeepMatrix(current_.count())) step.after = current_;
   log_.steps.push_back(std::move(step));
 }
 
@@ -103,7 +103,7 @@ void EchelonLogWatcher::Scaling(int32_t row, int32_t col, const TCplx* work) {
 
 void EchelonLogWatcher::Scaled(int32_t, int32_t, const TCplx* work) {
   current_ = Snapshot(current_, work);
-  log_.steps.back().after = current_;
+  if (log_.KeepMatrix(current_.count())) log_.steps.back().after = current_;
 }
 
 void EchelonLogWatcher::Eliminated(int32_t col, int32_t pivotRow, int32_t treated,

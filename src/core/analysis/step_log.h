@@ -52,6 +52,9 @@ struct ColumnName {
   int32_t line = 0;  // the variable's index, or the constraint's, from 0
 };
 
+// The entries all the matrices of one log may hold together.
+inline constexpr int64_t kMaxLogEntries = 4000000;
+
 struct StepLog {
   TMatData start;
   char letter = 'M';  // the source letter, and the right-hand side's for [M | B]
@@ -66,6 +69,15 @@ struct StepLog {
   std::vector<ColumnName> names;  // simplex: one per tableau column but the last
   int32_t unboundedColumn = -1;
   bool byHand = false;  // the row and column operations: the user's own steps
+  // The entries the steps' matrices hold so far; past kMaxLogEntries a step keeps no matrix, so
+  // that a large matrix stepped to the end cannot exhaust memory.
+  int64_t storedEntries = 0;
+  // Whether the next step may keep a matrix of `count` entries; counts them when it may.
+  bool KeepMatrix(int64_t count) {
+    if (storedEntries + count > kMaxLogEntries) return false;
+    storedEntries += count;
+    return true;
+  }
   bool simplex() const { return !names.empty(); }
 };
 

@@ -38,6 +38,7 @@ std::string LatexChainMatrix(const StepLog& log, const std::vector<size_t>& show
   MarkOf(log, shown, k, row, col);
   const EntryTextFn plain = LatexEntries(log.decimals);
   const TMatData& m = MatrixOf(log, shown, k);
+  if (m.rows == 0) return "";  // a long log keeps no more matrices
   EntryTextFn entry = [&](const TMatData& x, int64_t index) {
     std::string text = plain(x, index);
     if (row >= 0 && index == int64_t(row) * x.cols + col) text = "\\boxed{" + text + "}";
@@ -95,6 +96,7 @@ std::string WorkedSolutionMarkdown(const StepLog& log, const WorkedWords& words)
   auto block = [&](size_t k) {
     int32_t row, col;
     MarkOf(log, shown, k, row, col);
+    if (MatrixOf(log, shown, k).rows == 0) return std::string();
     return "```\r\n" + WorkedMatrixText(log, MatrixOf(log, shown, k), row, col) + "```\r\n\r\n";
   };
   std::string out = "# " + words.title + "\r\n\r\n" + block(0);

@@ -115,6 +115,29 @@ TEST(WorkedSteps, ABudgetLogsAPrefix) {
   EXPECT_EQ(int(part.steps[0].kind), int(StepKind::kSwap));
 }
 
+// A large matrix stepped to the end logs every step but keeps matrices only up to the log's
+// bound.
+TEST(WorkedSteps, ALongLogKeepsBoundedMatrices) {
+  const int32_t n = 120;
+  std::vector<Real> values(size_t(n) * n);
+  for (int32_t i = 0; i < n; ++i)
+    for (int32_t j = 0; j < n; ++j) values[size_t(i) * n + j] = i == j ? n : Real(1) / (i + j + 1);
+  const TMatData input = test::RealMatrix(n, n, values);
+  StepLog log;
+  EchelonLogWatcher watcher(log, input);
+  EchelonRequest q;
+  q.matrix = &input;
+  q.watcher = &watcher;
+  const EchelonResult r = EchelonStep(q);
+  ASSERT_EQ(r.status, kOk);
+  watcher.Finish(r.finished);
+  EXPECT_EQ(log.steps.size(), size_t(n) * n);  // per column: the division and n - 1 rows
+  EXPECT_LE(log.storedEntries, kMaxLogEntries);
+  EXPECT_EQ(log.steps.front().after.count(), int64_t(n) * n);
+  EXPECT_EQ(log.steps.back().after.rows, 0);
+  EXPECT_EQ(log.end, StepEnd::kReduced);
+}
+
 // [A | I] reduced: the right half is the inverse, checked by the product with A.
 TEST(WorkedSteps, InverseThroughTheAugmentedMatrix) {
   const TMatData a = IntegerMatrix(3, 3, {2, -1, 0, -1, 2, -1, 0, -1, 2});
