@@ -1,5 +1,6 @@
 #include "core/documents/worked_steps.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/documents/entry_texts.h"
@@ -110,10 +111,10 @@ std::string LineName(bool columns, int32_t line, bool latex) {
 StepNotation StepOperation(const StepLog& log, const WorkedStep& s) {
   switch (s.kind) {
     case StepKind::kSwap: {
-      const std::string a = LineName(s.columns, s.first, false),
-                        b = LineName(s.columns, s.second, false);
-      return {a + " <-> " + b, LineName(s.columns, s.first, true) + " \\leftrightarrow " +
-                                   LineName(s.columns, s.second, true)};
+      // The upper line first, as the sentence names them.
+      const int32_t a = std::min(s.first, s.second), b = std::max(s.first, s.second);
+      return {LineName(s.columns, a, false) + " <-> " + LineName(s.columns, b, false),
+              LineName(s.columns, a, true) + " \\leftrightarrow " + LineName(s.columns, b, true)};
     }
     case StepKind::kScale:
       return Scale(log, s);
