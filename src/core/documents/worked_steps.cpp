@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/documents/entry_texts.h"
+#include "core/numbers/number_text.h"
 
 namespace tabulo {
 namespace {
@@ -26,7 +27,7 @@ std::string Trimmed(std::string text) {
 
 bool Negative(const StepLog& log, const TMatData& numbers, int index) {
   const std::string text = StepNumberText(log, numbers, index, false);
-  return !text.empty() && text[0] == '-' && numbers.kind != mkComplex;
+  return !text.empty() && text[0] == '-' && text.find('i') == std::string::npos;
 }
 
 // A factor in front of a line, as text and as LaTeX: nothing for 1, "-" (LaTeX) or "(-1) "
@@ -45,7 +46,7 @@ bool Whole(const std::string& text) {
 }  // namespace
 
 StepNotation ScaleFactor(const StepLog& log, const WorkedStep& s) {
-  const bool complex = s.numbers.kind == mkComplex;
+  const bool complex = StepNumberText(log, s.numbers, 0, false).find('i') != std::string::npos;
   if (s.row < 0 || log.start.kind == mkInteger) {
     return Coefficient(StepNumberText(log, s.numbers, 0, false),
                        StepNumberText(log, s.numbers, 0, true), complex);
@@ -84,12 +85,13 @@ StepNotation Add(const StepLog& log, const WorkedStep& s) {
     if (shown.kind == mkInteger) {
       shown.integers[0].set_negative(false);
     } else {
-      shown.entries[0].re = std::fabs(shown.entries[0].re);
+      shown.entries[0] = {-shown.entries[0].re, -shown.entries[0].im};
     }
   }
   const std::string sign = minus ? " - " : " + ";
-  const StepNotation c = Coefficient(StepNumberText(log, shown, 0, false),
-                                     StepNumberText(log, shown, 0, true), shown.kind == mkComplex);
+  const StepNotation c =
+      Coefficient(StepNumberText(log, shown, 0, false), StepNumberText(log, shown, 0, true),
+                  StepNumberText(log, shown, 0, false).find('i') != std::string::npos);
   return {target + " <- " + target + sign + c.text + source,
           texTarget + " \\leftarrow " + texTarget + sign + c.latex + texSource};
 }
@@ -97,6 +99,15 @@ StepNotation Add(const StepLog& log, const WorkedStep& s) {
 }  // namespace
 
 std::string StepNumberText(const StepLog& log, const TMatData& numbers, int index, bool latex) {
+  if (numbers.kind == mkComplex) {
+    // A part that rounds to 0 is left out: "3", "2i", "1-2i".
+    const TCplx z = numbers.entries[size_t(index)];
+    const std::string re = Trimmed(FormatReal(z.re, 0, log.decimals));
+    const std::string im = Trimmed(FormatReal(std::fabs(z.im), 0, log.decimals));
+    if (im == "0") return re;
+    const std::string sign = z.im < 0 ? "-" : "+";
+    return re == "0" ? (z.im < 0 ? "-" : "") + im + "i" : re + sign + im + "i";
+  }
   const EntryTextFn entry =
       latex ? LatexEntries(log.decimals) : RoundedEntries(log.decimals, false);
   std::string text = entry(numbers, index);
