@@ -53,7 +53,7 @@ struct ColumnName {
 };
 
 // The entries all the matrices of one log may hold together.
-inline constexpr int64_t kMaxLogEntries = 4000000;
+inline constexpr int64_t kMaxLogEntries = 1000000;
 
 struct StepLog {
   TMatData start;
