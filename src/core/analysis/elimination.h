@@ -22,12 +22,12 @@
 // steps that can touch an entry (min(rows, cols)), t = PivotTol where the tolerance of the window
 // applies (solver, rank, stepper) and 0 for the inversion. 2^-48 is 2^16 units of roundoff of the
 // 80-bit real (2^-64): the residue that an exactly singular integer matrix leaves in a pivot
-// grows with the conditioning of the part already reduced; measured over 20000 random singular
-// integer matrices of each order from 2 to 12 (and some of orders 30 and 100) it stayed below
-// 2^14 * order * 2^-64 * scale, while a regular integer matrix's pivots lie many orders of
-// magnitude above the floor (the Hilbert matrix's up to order 12 still pass). A matrix that is
-// singular in exact arithmetic is so refused instead of being inverted into noise. An accepted
-// pivot is inverted exactly (PivotReciprocal), never with the capped reciprocal.
+// grows with the conditioning of the part already reduced; over 20000 random singular integer
+// matrices of each order from 2 to 12 (and some of orders 30 and 100) one residue passed
+// 2^14 * order * 2^-64 * scale and none the floor, while the pivots of regular integer matrices
+// lie many orders of magnitude above it (those of the Hilbert matrices up to order 12 too). A
+// matrix that is singular in exact arithmetic is so refused instead of being inverted into noise.
+// An accepted pivot is inverted exactly (PivotReciprocal), never with the capped reciprocal.
 namespace tabulo {
 
 // The solver's tolerance for a window showing `decimals` decimals: 0.1 multiplied by 0.1 once

@@ -65,6 +65,13 @@ TEST(EchelonSteps, ZeroMatrixAndTolerance) {
   EXPECT_EQ(col, 0);
   EchelonSteps(m.entries.data(), 2, 2, 1, PivotTol(5), row, col);
   EXPECT_EQ(row, 0);
+
+  // A rounding residue is no pivot, even below an 18-decimal tolerance: 1 ... 9 has rank 2.
+  TMatData singular = RealMatrix(3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+  EchelonSteps(singular.entries.data(), 3, 3, kEchelonToEnd, PivotTol(18), row, col);
+  const std::vector<Real> reduced = RealParts(singular);
+  const std::vector<Real> want = {1, 0, -1, 0, 1, 2, 0, 0, 0};
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(double(reduced[i]), double(want[i]), 1e-17);
 }
 
 // Reducing [M | b] for a consistent system gives the reduced row echelon form, which is unique:

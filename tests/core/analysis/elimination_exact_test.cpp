@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/analysis/elimination.h"
+#include "core/analysis/report.h"
 #include "core/analysis/solve.h"
 #include "core/matrix/exact.h"
 #include "support/seed.h"
@@ -82,12 +83,13 @@ Ints ZeroLeadingBlock(std::mt19937& gen, int n) {
 }
 
 // The leading (n - 1) x (n - 1) block is singular: its row n - 2 is the sum of rows 0 and 1 (for
-// n = 2, its one entry is 0). The whole matrix mostly is not.
+// n = 2, its one entry is 0). The last entry of that row differs from the sum, so the whole
+// matrix is regular whenever the minor left by that row and the last column is.
 Ints SingularLeadingBlock(std::mt19937& gen, int n) {
   Ints a = Uniform(gen, n, n, 9);
   if (n == 2) a[0] = 0;
-  for (int j = 0; n > 2 && j < n - 1; ++j)
-    a[size_t(n - 2) * n + j] = a[size_t(j)] + a[size_t(n + j)];
+  for (int j = 0; n > 2 && j < n; ++j) a[size_t(n - 2) * n + j] = a[size_t(j)] + a[size_t(n + j)];
+  if (n > 2) a[size_t(n - 1) * n - 1] += std::uniform_int_distribution<int>(1, 9)(gen);
   return a;
 }
 
@@ -204,6 +206,18 @@ void CheckInverse(const Ints& a, int n, const RowScales& r) {
   }
 }
 
+// The exact solution: ExactSolve, or for a large regular square system the exact inverse times b
+// (the exact solver takes many seconds on some systems of order 100, the inverse well under one).
+Status ExactReference(const TMatData& m, const TMatData& b, TMatData& x, TMatData& kernel,
+                      int32_t& rank) {
+  TMatData inverse;
+  if (m.rows >= 30 && m.rows == m.cols && ExactInverse(nullptr, m, inverse) == kOk) {
+    rank = m.rows;
+    return ExactProduct(nullptr, x, inverse, b);
+  }
+  return ExactSolve(nullptr, m, b, x, kernel, rank);
+}
+
 // SolveSystem (tolerance of 8 decimals) against ExactSolve: the same status, rank, particular
 // solution and kernel basis, entries to a relative 1e-10.
 void CheckSolve(const Ints& a, const Ints& b, int rows, int cols, const RowScales& r) {
@@ -211,7 +225,7 @@ void CheckSolve(const Ints& a, const Ints& b, int rows, int cols, const RowScale
   TMatData x, kernel;
   int32_t rankWant = -1;
   const Status want =
-      ExactSolve(nullptr, ExactOf(a, rows, cols), ExactOf(b, rows, 1), x, kernel, rankWant);
+      ExactReference(ExactOf(a, rows, cols), ExactOf(b, rows, 1), x, kernel, rankWant);
   ASSERT_TRUE(want == kOk || want == kInconsistent);
   const Entries m = Scaled(a, rows, cols, r), rhs = Scaled(b, rows, 1, r);
   Entries xs(size_t(cols), CplxZero), ks(size_t(cols) * cols, CplxZero);
@@ -282,7 +296,7 @@ TEST_F(EliminationExact, Solve) {
     }
   }
   run(kDeficient[1], 30, false, false);
-  run(kRegularish[2], 100, false, false);
+  run(kRegularish[3], 100, false, false);
 }
 
 // Wide and tall systems: more unknowns than equations, and the other way round.
@@ -383,6 +397,37 @@ TEST(EliminationCases, ConsistentRankDeficientSystem) {
       EXPECT_LE(CplxTaxiDist(out.x.entries[size_t(i)], {x[i], 0}), 1e-15L) << i;
       EXPECT_LE(CplxTaxiDist(out.kernel.entries[size_t(i)], {k[i], 0}), 1e-15L) << i;
     }
+  }
+}
+
+// The report's rank and determinant lines for the same matrices, and for a singular one.
+TEST(EliminationCases, ReportRankAndDeterminant) {
+  struct Case {
+    int32_t n;
+    std::vector<Real> entries;
+    std::string lines;
+  };
+  const std::vector<Case> cases = {
+      {5,
+       {7, 1, 9, 8, -6, 6, 6, -5, -5, 5, 6, 4, 0, 6, 8, 20, 8, 13, 11, 9, 6, -5, 5, -8, 5},
+       "posto: 5\r\n\r\ntra\xe7o: 29.00000\r\n\r\ndeterminante: -62368.00000\r\n"},
+      {3,
+       {-12, 15, 4, -15, 18, 6, 0, -3, 4},
+       "posto: 2\r\n\r\ntra\xe7o: 10.00000\r\n\r\n"
+       "determinante: 0.00000\r\n"},
+      {3,
+       {1, 2, 3, 4, 5, 6, 7, 8, 9},
+       "posto: 2\r\n\r\ntra\xe7o: 15.00000\r\n\r\n"
+       "determinante: 0.00000\r\n"},
+  };
+  for (const Case& c : cases) {
+    TMatData m;
+    ASSERT_EQ(MakeMatrix(m, mkReal, c.n, c.n), kOk);
+    for (size_t i = 0; i < c.entries.size(); ++i) m.entries[i] = {c.entries[i], 0};
+    ReportWindow w;
+    ReportText out;
+    ASSERT_EQ(MatrixReport(m, w, out), kOk);
+    EXPECT_EQ(out.text.substr(0, c.lines.size()), c.lines);
   }
 }
 

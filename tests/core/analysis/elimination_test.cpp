@@ -217,14 +217,12 @@ TEST_F(EliminationRandom, SolveGivesASolutionAndAKernel) {
   for (int trial = 0; trial < 40; ++trial) {
     const int rows = 1 + trial % 5, cols = 1 + (trial / 5) % 5;
     const bool complex = trial % 2 == 1;
-    // Rank `keep`: every row combines `keep` random rows. Dependent rows leave rounding dust in
-    // the reduced right-hand side, which the fixed ZeroTol would call inconsistent, so only
-    // systems of full row rank get a non-zero right-hand side.
+    // Rank `keep`: every row combines `keep` random rows, and b = m y. The rounding dust that
+    // dependent rows leave in the reduced right-hand side stays below its zero floor.
     const int keep = 1 + trial % std::min(rows, cols);
     Entries basis = Draw(keep, cols, complex), mix = Draw(rows, keep, complex);
     Entries m = Multiply(mix, basis, rows, keep, cols);
-    Entries b(size_t(rows), CplxZero);
-    if (keep == rows) b = Multiply(m, Draw(cols, 1, complex), rows, cols, 1);
+    Entries b = Multiply(m, Draw(cols, 1, complex), rows, cols, 1);
     Entries x(size_t(cols), CplxZero), k(size_t(cols) * cols, CplxZero);
     int32_t rank = -1;
     ASSERT_EQ(SolveSystem(m.data(), b.data(), x.data(), k.data(), rows, cols, rank, PivotTol(8)),
