@@ -67,6 +67,11 @@ const std::map<std::string, Console::Command>& Console::Commands() {
       {"ops",
        {&Console::Ops,
         "ops load L | ops rows|cols | ops mul I F | ops add I F J | ops swap I J | ops undo"}},
+      {"echelon-inverse", {&Console::EchelonInverse, "echelon-inverse L [steps N]"}},
+      {"echelon-system", {&Console::EchelonSystem, "echelon-system M B [steps N]"}},
+      {"steps", {&Console::StepsCommand, "steps echelon|ops|lp"}},
+      {"steps-tex", {&Console::StepsExport, "steps-tex echelon|ops|lp PATH"}},
+      {"steps-md", {&Console::StepsExport, "steps-md echelon|ops|lp PATH"}},
   };
   return table;
 }

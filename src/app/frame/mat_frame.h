@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/document/matrix_document.h"
+#include "app/frame/worked_logs.h"
 #include "app/frame/workspace.h"
 #include "app/host.h"
 #include "core/analysis/generators.h"
@@ -130,9 +131,15 @@ class MatFrame {
   // Stores the linear-programming display's matrix under the letter ("dados de prog linear").
   void SaveLPDisplay(int letterIndex);
 
-  // The echelon stepper: reduces a copy of the letter's matrix by `budget` steps into the
-  // echelon display. 108 or 111 come back without a message and leave the display alone.
+  // The echelon stepper: reduces a copy of the letter's matrix (or [A | I], [M | B] in the
+  // other forms) by `budget` steps into the echelon display, exactly on fractions in integer
+  // mode, and logs the steps. 108 or 111 come back without a message and leave the display
+  // alone.
   Status EchelonStep(int letterIndex, int32_t budget);
+  EchelonForm echelonForm() const { return logs_.echelonForm; }
+  void SetEchelonForm(EchelonForm form, int rightLetter = 1) {
+    logs_.echelonForm = form, logs_.rightLetter = rightLetter;
+  }
   // Stores the echelon display's matrix under the letter, labelled "forma escada".
   void SaveEchelonDisplay(int letterIndex);
 
@@ -144,6 +151,22 @@ class MatFrame {
                          const std::string& target, bool columns);
   void UndoOperation();
   bool CanUndoOperation() const { return !opRecords_.empty(); }
+
+  // --- worked solutions: each display keeps the log of the steps that made it ---
+  // The stepper on [A | I] ("Inversa passo a passo") or on [M | B] ("Sistema passo a passo"):
+  // sets what EchelonStep reduces from then on and takes the first click. kIncompatible (shown)
+  // for A not square or B with other rows; 108 and 111 as EchelonStep.
+  Status EchelonInverseStep(int letterIndex, int32_t budget);
+  Status EchelonSystemStep(int mLetter, int bLetter, int32_t budget);
+  const StepLog& Steps(StepsOf which) const;
+  // The log as text, a LaTeX document or a Markdown text (CP1252; Markdown files are UTF-8).
+  std::string StepsDocument(StepsOf which, StepsForm form);
+  // "Passos": the log into the display's text window.
+  void ShowSteps(StepsOf which);
+  // Writes the log to path as LaTeX or Markdown; kCannotSave is shown.
+  Status ExportSteps(StepsOf which, StepsForm form, const std::string& path);
+  // The save dialog and the overwrite question, then ExportSteps and the "sucesso" box.
+  void ExportStepsCommand(StepsOf which, StepsForm form);
 
   // "Abrir": a matrix file of the active mode, chosen in the open dialog, into a free letter.
   void OpenMatrixCommand();
@@ -191,6 +214,11 @@ class MatFrame {
   std::unique_ptr<MatrixDocument> NewDocument(MatKind kind, int letter, TMatData matrix);
   // Records and performs one operation on the operations display, showing a field error.
   void ApplyOperation(Status fieldStatus, const TLineOp& op);
+  // The same in integer mode, with the factor field read as an exact fraction.
+  void ApplyExactOperation(Status fieldStatus, const TLineOp& op, const std::string& factor);
+  // The operations log: restarted from a loaded matrix, one step per applied operation.
+  void StartOpsLog(int letterIndex, const TMatData& display);
+  void LogOperation(const TLineOp& op, TMatData numbers, const TMatData& after);
   // Shows a failed result, or stores a good one of `kind` and sets its notes.
   void StoreGenerated(MatKind kind, int letterIndex, GeneratorResult result);
   // One result of a decomposition: the letter index, the matrix, the notes' message entry.
@@ -232,6 +260,9 @@ class MatFrame {
   // Files handed over while another is being opened (its questions still open) wait here.
   std::vector<std::string> pendingOpens_;
   bool opening_ = false;
+  WorkedLogs logs_;
+  MatrixDocument& DisplayOf(StepsOf which);
+  std::string StepsTitle(StepsOf which);
 };
 
 }  // namespace tabulo

@@ -32,6 +32,7 @@ struct EchelonRequest {
   bool editing = false;  // an entry of that matrix's window is being edited
   int decimals = 3;      // the decimals its window shows, for the pivot tolerance
   int32_t budget = kEchelonToEnd;
+  class EchelonWatcher* watcher = nullptr;  // told about each step, for a worked solution
 };
 
 // What the echelon display then shows: the reduced copy, the title "M --> forma escada" and the
@@ -42,6 +43,7 @@ struct EchelonResult {
   std::string title;
   int32_t highlightRow = -1;
   int32_t highlightCol = -1;
+  bool finished = false;  // the reduction has ended within the budget
 };
 
 // One click of the stepper. kMatrixNotFound when the letter holds no real or complex matrix (an
@@ -49,5 +51,23 @@ struct EchelonResult {
 // window edits an entry, kNoMemory; none of them is shown, and the display is then left as it
 // was.
 EchelonResult EchelonStep(const EchelonRequest& request);
+
+// Told about each step of EchelonStepsWatched that changes the array, right after it, for the
+// log of a worked solution. Scaled comes before the row is divided (the pivot still in work);
+// Eliminated after `treated` rows (0, 1, ... other than pivotRow) lost their entry in column
+// col, each by its own factor, which was its entry there.
+class EchelonWatcher {
+ public:
+  virtual ~EchelonWatcher() = default;
+  virtual void Swapped(int32_t from, int32_t to, int32_t col, const TCplx* work) = 0;
+  virtual void Scaling(int32_t row, int32_t col, const TCplx* work) = 0;
+  virtual void Scaled(int32_t row, int32_t col, const TCplx* work) = 0;
+  virtual void Eliminated(int32_t col, int32_t pivotRow, int32_t treated, const TCplx* work) = 0;
+};
+
+// EchelonSteps telling a watcher (null: none) about each step; true when the reduction has
+// ended (every row or every column treated).
+bool EchelonStepsWatched(TCplx* work, int32_t rows, int32_t cols, int32_t budget, Real t,
+                         int32_t& pivotRow, int32_t& pivotCol, EchelonWatcher* watcher);
 
 }  // namespace tabulo

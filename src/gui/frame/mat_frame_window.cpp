@@ -24,6 +24,7 @@
 #include "core/numbers/random.h"
 #include "gui/dialogs/calc_dlg.h"
 #include "gui/dialogs/command_dialogs.h"
+#include "gui/dialogs/ech_dlg.h"
 #include "gui/frame/mat_icon.h"
 #include "gui/frame/mode_banner.h"
 #include "gui/matwin/disp_win.h"
@@ -252,6 +253,14 @@ void TMatFrame::ReceiveHandOver(const std::string& path) {
   if (path.size() > 1) model_.OpenFileByExtension(path);
 }
 
+// The echelon dialog reducing [L | I], or [L | B] with the letter B as the right-hand side, the
+// letter the Solve dialog starts with.
+void TMatFrame::ShowWorkedStepper(EchelonForm form) {
+  model_.SetEchelonForm(form, 1);
+  dialogs_->Show(619);
+  if (auto* dialog = qobject_cast<TEchDlg*>(dialogs_->Dialog(619))) dialog->Restart();
+}
+
 void TMatFrame::ShowCalcDialog() {
   if (!calc_) calc_ = new TCalcDlg(model_, this);
   calc_->show();
@@ -268,6 +277,9 @@ bool TMatFrame::CommandEnabled(int id) {
     case 619:
     case 662:
       return model_.CalcCommandsEnabled();
+    case kInverseStepsCommand:
+    case kSystemStepsCommand:
+      return model_.CalcCommandsEnabled();
     case 616:
       return model_.LinearProgramEnabled();
     case 99:
@@ -279,6 +291,9 @@ bool TMatFrame::CommandEnabled(int id) {
 
 void TMatFrame::Command(int id) {
   if (IsDialogCommand(id)) {
+    // The plain stepper again after a worked inverse or system.
+    if (id == 619 && model_.echelonForm() != EchelonForm::kPlain)
+      return ShowWorkedStepper(EchelonForm::kPlain);
     dialogs_->Show(id);
     return;
   }
@@ -298,6 +313,10 @@ void TMatFrame::Command(int id) {
     return;
   }
   switch (id) {
+    case kInverseStepsCommand:
+    case kSystemStepsCommand:
+      ShowWorkedStepper(id == kInverseStepsCommand ? EchelonForm::kInverse : EchelonForm::kSystem);
+      return;
     case 59:
       model_.OpenMatrixCommand();
       return;
