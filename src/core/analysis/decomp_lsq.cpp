@@ -47,37 +47,39 @@ Status ExactLsq(const TMatData& m, const TMatData& b, Poller* poller, LsqResult&
 
 // Solves the upper triangular r z = y (r k x k with a non-zero diagonal), or its conjugate
 // transpose, for every column of y.
-CxMatrix TriangularSolve(const CxMatrix& r, const CxMatrix& y, bool adjoint) {
+template <class M>
+M TriangularSolve(const M& r, const M& y, bool adjoint) {
   int32_t k = r.rows;
-  CxMatrix z(k, y.cols);
+  M z(k, y.cols);
   for (int32_t col = 0; col < y.cols; ++col)
     for (int32_t t = 0; t < k; ++t) {
       int32_t i = adjoint ? t : k - 1 - t;
-      Cx s = y.at(i, col);
+      auto s = y.at(i, col);
       for (int32_t j = 0; j < k; ++j) {
         bool done = adjoint ? j < i : j > i;
-        if (done) s -= (adjoint ? std::conj(r.at(j, i)) : r.at(i, j)) * z.at(j, col);
+        if (done) s -= (adjoint ? Conj(r.at(j, i)) : r.at(i, j)) * z.at(j, col);
       }
-      z.at(i, col) = s / (adjoint ? std::conj(r.at(i, i)) : r.at(i, i));
+      z.at(i, col) = s / (adjoint ? Conj(r.at(i, i)) : r.at(i, i));
     }
   return z;
 }
 
+template <class M>
 Status NumericLsq(const TMatData& m, const TMatData& b, LsqResult& out) {
-  CxMatrix mm = CxFromData(m), bb = CxFromData(b), reduced = mm;
+  M mm = CxFromData<M>(m), bb = CxFromData<M>(b), reduced = mm;
   Real tol = CxZeroTol(mm);
   std::vector<int32_t> pivots = CxReduce(reduced, tol);
   out.rank = int32_t(pivots.size());
   out.minimumNorm = out.rank < m.cols;
-  CxMatrix x(m.cols, b.cols);
+  M x(m.cols, b.cols);
   if (out.rank > 0) {
-    CxMatrix qc, rc, qf, rf;
+    M qc, rc, qf, rf;
     CxThinQr(CxColumns(mm, pivots), 0, qc, rc);
-    CxMatrix y = TriangularSolve(rc, CxProduct(CxAdjoint(qc), bb), false);
+    M y = TriangularSolve(rc, CxProduct(CxAdjoint(qc), bb), false);
     CxThinQr(CxAdjoint(FirstRows(reduced, out.rank)), 0, qf, rf);
     x = CxProduct(qf, TriangularSolve(rf, y, true));
   }
-  CxMatrix residual = CxProduct(mm, x);
+  M residual = CxProduct(mm, x);
   Real square = 0;
   for (size_t k = 0; k < residual.a.size(); ++k) square += std::norm(residual.a[k] - bb.a[k]);
   out.residualNorm = std::sqrt(square);
@@ -92,7 +94,8 @@ Status LeastSquares(const TMatData& m, const TMatData& b, Poller* poller, LsqRes
   if (m.count() == 0 || b.count() == 0) return kNothingToDo;
   if (b.rows != m.rows || b.kind != m.kind) return kIncompatible;
   try {
-    return m.kind == mkInteger ? ExactLsq(m, b, poller, out) : NumericLsq(m, b, out);
+    if (m.kind == mkInteger) return ExactLsq(m, b, poller, out);
+    return m.kind == mkReal ? NumericLsq<RealMatrix>(m, b, out) : NumericLsq<CxMatrix>(m, b, out);
   } catch (const std::bad_alloc&) {
     return kNoMemory;
   }

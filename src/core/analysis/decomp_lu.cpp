@@ -10,8 +10,8 @@
 namespace tabulo {
 namespace {
 
-// The one elimination both arithmetics share: T is Rational or Cx, choose(u, r, c) gives the
-// pivot row for column c from row r on, or -1.
+// The one elimination every arithmetic shares (M is RatMatrix, RealMatrix or CxMatrix):
+// choose(u, r, c) gives the pivot row for column c from row r on, or -1.
 template <class M, class Choose>
 void Eliminate(M& u, M& l, std::vector<int32_t>& perm, LuResult& out, Choose choose) {
   int32_t row = 0;
@@ -60,12 +60,13 @@ Status ExactLu(const TMatData& a, Poller* poller, LuResult& out) {
   });
 }
 
+template <class M>
 Status NumericLu(const TMatData& a, LuResult& out) {
-  CxMatrix u = CxFromData(a), l = CxIdentity(a.rows);
+  M u = CxFromData<M>(a), l = CxIdentity<M>(a.rows);
   Real tol = CxZeroTol(u);
   std::vector<int32_t> perm(size_t(a.rows));
   for (int32_t i = 0; i < a.rows; ++i) perm[size_t(i)] = i;
-  Eliminate(u, l, perm, out, [tol](const CxMatrix& m, int32_t r, int32_t c) {
+  Eliminate(u, l, perm, out, [tol](const M& m, int32_t r, int32_t c) {
     int32_t best = r;
     for (int32_t i = r + 1; i < m.rows; ++i)
       if (std::abs(m.at(i, c)) > std::abs(m.at(best, c))) best = i;
@@ -75,7 +76,7 @@ Status NumericLu(const TMatData& a, LuResult& out) {
   for (int32_t i = 0; i < u.rows; ++i)
     for (int32_t j = 0; j < u.cols; ++j)
       if (std::abs(u.at(i, j)) <= tol) u.at(i, j) = 0;
-  out.p = CxToData(PermutationMatrix<CxMatrix>(perm), a.kind);
+  out.p = CxToData(PermutationMatrix<M>(perm), a.kind);
   out.l = CxToData(l, a.kind);
   out.u = CxToData(u, a.kind);
   return kOk;
@@ -87,7 +88,8 @@ Status LuDecompose(const TMatData& a, Poller* poller, LuResult& out) {
   out = LuResult();
   if (a.count() == 0) return kNothingToDo;
   try {
-    return a.kind == mkInteger ? ExactLu(a, poller, out) : NumericLu(a, out);
+    if (a.kind == mkInteger) return ExactLu(a, poller, out);
+    return a.kind == mkReal ? NumericLu<RealMatrix>(a, out) : NumericLu<CxMatrix>(a, out);
   } catch (const std::bad_alloc&) {
     return kNoMemory;
   }

@@ -38,14 +38,14 @@ Status ExactQr(const TMatData& a, Poller* poller, QrResult& out) {
   });
 }
 
+template <class M>
 Status NumericQr(const TMatData& a, QrResult& out) {
-  CxMatrix x = CxFromData(a), q, r;
+  M x = CxFromData<M>(a), q, r;
   Real tol = CxZeroTol(x);
   CxThinQr(x, tol, q, r);
   out.q = CxToData(q, a.kind);
   out.r = CxToData(r, a.kind);
-  CxMatrix reduced = x;
-  out.rank = int32_t(CxReduce(reduced, tol).size());
+  out.rank = CxRank(x, tol);
   return kOk;
 }
 
@@ -55,7 +55,8 @@ Status QrDecompose(const TMatData& a, Poller* poller, QrResult& out) {
   out = QrResult();
   if (a.count() == 0) return kNothingToDo;
   try {
-    return a.kind == mkInteger ? ExactQr(a, poller, out) : NumericQr(a, out);
+    if (a.kind == mkInteger) return ExactQr(a, poller, out);
+    return a.kind == mkReal ? NumericQr<RealMatrix>(a, out) : NumericQr<CxMatrix>(a, out);
   } catch (const std::bad_alloc&) {
     return kNoMemory;
   }

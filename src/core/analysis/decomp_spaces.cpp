@@ -36,15 +36,16 @@ Status ExactSpaces(const TMatData& a, Poller* poller, SpacesResult& out) {
   });
 }
 
+template <class M>
 Status NumericSpaces(const TMatData& a, SpacesResult& out) {
-  CxMatrix x = CxFromData(a), reduced = x;
+  M x = CxFromData<M>(a), reduced = x;
   Real tol = CxZeroTol(x);
   std::vector<int32_t> pivots = CxReduce(reduced, tol);
   out.rank = int32_t(pivots.size());
   // The row space of a complex matrix is spanned by the conjugates of its rows, so that it is
   // the orthogonal complement of the null space.
-  CxMatrix row = RowsAsColumns(reduced, out.rank);
-  for (Cx& z : row.a) z = std::conj(z);
+  M row = RowsAsColumns(reduced, out.rank);
+  for (auto& z : row.a) z = Conj(z);
   out.row = CxToData(row, a.kind);
   out.col = CxToData(CxColumns(x, pivots), a.kind);
   out.nul = CxToData(CxKernel(x, tol), a.kind);
@@ -58,7 +59,8 @@ Status FundamentalSpaces(const TMatData& a, Poller* poller, SpacesResult& out) {
   out = SpacesResult();
   if (a.count() == 0) return kNothingToDo;
   try {
-    return a.kind == mkInteger ? ExactSpaces(a, poller, out) : NumericSpaces(a, out);
+    if (a.kind == mkInteger) return ExactSpaces(a, poller, out);
+    return a.kind == mkReal ? NumericSpaces<RealMatrix>(a, out) : NumericSpaces<CxMatrix>(a, out);
   } catch (const std::bad_alloc&) {
     return kNoMemory;
   }

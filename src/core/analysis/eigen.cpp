@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <type_traits>
 
 #include "core/analysis/charpoly.h"
 #include "core/analysis/charpoly_exact.h"
@@ -13,6 +14,15 @@
 
 namespace tabulo {
 namespace {
+
+// z as a number of the mode's matrices (real mode: its real part).
+template <class T>
+T Scalar(const TCplx& z) {
+  if constexpr (std::is_same_v<T, Real>)
+    return z.re;
+  else
+    return Cx(z.re, z.im);
+}
 
 // Parts of a unit-scaled eigenvector or eigenvalue below this (relative) are rounding noise of
 // the eigenvalue's error, and would print as -0.00000.
@@ -91,11 +101,12 @@ Status IntegerEigen(const TMatData& a, Poller* poller, EigenResult& out,
 
 // The kernel of A - lambda I for an eigenvalue known to rounding: the tolerance is loose enough
 // for the eigenvalue's error and is tightened while the kernel exceeds its multiplicity.
-CxMatrix Eigenspace(const CxMatrix& a, Cx lambda, int32_t algebraic) {
-  CxMatrix b = a;
+template <class T>
+NumMatrix<T> Eigenspace(const NumMatrix<T>& a, T lambda, int32_t algebraic) {
+  NumMatrix<T> b = a;
   for (int32_t i = 0; i < a.rows; ++i) b.at(i, i) -= lambda;
   Real scale = std::max({Real(1), CxMaxNorm(a), std::abs(lambda)});
-  CxMatrix basis;
+  NumMatrix<T> basis;
   for (Real rel : {1e-9L, 1e-6L, 1e-12L, 1e-15L}) {
     basis = CxKernel(b, rel * scale);
     if (basis.cols >= 1 && basis.cols <= algebraic) break;
@@ -104,21 +115,57 @@ CxMatrix Eigenspace(const CxMatrix& a, Cx lambda, int32_t algebraic) {
     int32_t best = 0;
     for (int32_t i = 1; i < basis.rows; ++i)
       if (std::abs(basis.at(i, j)) > std::abs(basis.at(best, j))) best = i;
-    Cx pivot = basis.at(best, j);
+    T pivot = basis.at(best, j);
     for (int32_t i = 0; i < basis.rows; ++i) {
-      Cx& z = basis.at(i, j);
+      T& z = basis.at(i, j);
       z /= pivot;
       // Rounding residues of zero entries would print as -0.00000.
-      if (std::fabs(z.real()) <= kNoiseTol) z.real(0);
-      if (std::fabs(z.imag()) <= kNoiseTol) z.imag(0);
+      if constexpr (std::is_same_v<T, Real>) {
+        if (std::fabs(z) <= kNoiseTol) z = 0;
+      } else {
+        if (std::fabs(z.real()) <= kNoiseTol) z.real(0);
+        if (std::fabs(z.imag()) <= kNoiseTol) z.imag(0);
+      }
     }
     basis.at(best, j) = 1;
   }
   return basis;
 }
 
-Status NumericEigen(const TMatData& a, Poller* poller, EigenResult& out,
-                    std::vector<std::vector<Cx>>& columns) {
+// The eigenvalues with their vectors where this mode computes them: T is Real in real mode (real
+// eigenvalues only), Cx in complex mode.
+template <class T>
+Status NumericVectors(const TMatData& a, const std::vector<TCplx>& roots,
+                      const std::vector<int32_t>& multiplicities, Poller* poller,
+                      EigenResult& out) {
+  using M = NumMatrix<T>;
+  M x = CxFromData<M>(a);
+  std::vector<std::vector<T>> columns;
+  for (size_t i = 0; i < roots.size(); ++i) {
+    Eigenvalue e;
+    e.value = roots[i];
+    Real size = std::max(Real(1), std::hypot(roots[i].re, roots[i].im));
+    if (std::fabs(e.value.re) <= kNoiseTol * size) e.value.re = 0;
+    if (std::fabs(e.value.im) <= kNoiseTol * size) e.value.im = 0;
+    e.algebraic = multiplicities[i];
+    if (std::is_same_v<T, Cx> || roots[i].im == 0) {
+      M basis = Eigenspace(x, Scalar<T>(e.value), e.algebraic);
+      e.vectorsHere = true;
+      e.geometric = basis.cols;
+      for (int32_t j = 0; j < basis.cols; ++j) {
+        std::vector<T> v(size_t(basis.rows));
+        for (int32_t r = 0; r < basis.rows; ++r) v[size_t(r)] = basis.at(r, j);
+        columns.push_back(std::move(v));
+      }
+    }
+    out.values.push_back(e);
+    if (PollStop(poller, int64_t(a.rows) * a.rows * a.rows)) return kStopped;
+  }
+  if (!columns.empty()) out.vectors = CxToData(FromColumns<M>(columns, a.rows), a.kind);
+  return kOk;
+}
+
+Status NumericEigen(const TMatData& a, Poller* poller, EigenResult& out) {
   bool complexMode = a.kind == mkComplex;
   std::vector<TCplx> roots;
   std::vector<int32_t> multiplicities;
@@ -137,29 +184,8 @@ Status NumericEigen(const TMatData& a, Poller* poller, EigenResult& out,
     out.unconfirmed = report.unconfirmed;
   }
   if (s != kOk) return s;
-  CxMatrix x = CxFromData(a);
-  for (size_t i = 0; i < roots.size(); ++i) {
-    Eigenvalue e;
-    e.value = roots[i];
-    Real size = std::max(Real(1), std::hypot(roots[i].re, roots[i].im));
-    if (std::fabs(e.value.re) <= kNoiseTol * size) e.value.re = 0;
-    if (std::fabs(e.value.im) <= kNoiseTol * size) e.value.im = 0;
-    e.algebraic = multiplicities[i];
-    if (complexMode || roots[i].im == 0) {
-      CxMatrix basis = Eigenspace(x, {e.value.re, e.value.im}, e.algebraic);
-      e.vectorsHere = true;
-      e.geometric = basis.cols;
-      for (int32_t j = 0; j < basis.cols; ++j) {
-        std::vector<Cx> v(size_t(basis.rows));
-        for (int32_t r = 0; r < basis.rows; ++r) v[size_t(r)] = basis.at(r, j);
-        columns.push_back(std::move(v));
-      }
-    }
-    out.values.push_back(e);
-    if (PollStop(poller, int64_t(a.rows) * a.rows * a.rows)) return kStopped;
-  }
-  if (!columns.empty()) out.vectors = CxToData(FromColumns<CxMatrix>(columns, a.rows), a.kind);
-  return kOk;
+  return complexMode ? NumericVectors<Cx>(a, roots, multiplicities, poller, out)
+                     : NumericVectors<Real>(a, roots, multiplicities, poller, out);
 }
 
 // Integer mode: A P = P D exactly, which with n independent columns is P D P^-1 = A.
@@ -180,19 +206,19 @@ Status ExactDiagonal(const TMatData& a, const EigenResult& e, Poller* poller,
 }
 
 // Real and complex mode: A P = P D to rounding and P of full rank.
+template <class T>
 void NumericDiagonal(const TMatData& a, const EigenResult& e, Diagonalization& out) {
-  CxMatrix x = CxFromData(a), p = CxFromData(e.vectors), d(a.rows, a.rows);
+  using M = NumMatrix<T>;
+  M x = CxFromData<M>(a), p = CxFromData<M>(e.vectors), d(a.rows, a.rows);
   int32_t k = 0;
   for (const Eigenvalue& v : e.values)
-    for (int32_t g = 0; g < v.geometric; ++g, ++k) d.at(k, k) = {v.value.re, v.value.im};
-  CxMatrix left = CxProduct(x, p), right = CxProduct(p, d);
+    for (int32_t g = 0; g < v.geometric; ++g, ++k) d.at(k, k) = Scalar<T>(v.value);
+  M left = CxProduct(x, p), right = CxProduct(p, d);
   Real worst = 0;
   for (size_t i = 0; i < left.a.size(); ++i)
     worst = std::max(worst, std::abs(left.a[i] - right.a[i]));
   Real scale = std::max(Real(1), CxMaxNorm(x)) * std::max(Real(1), CxMaxNorm(p));
-  CxMatrix reduced = p;
-  out.diagonalizable =
-      worst <= 1e-9L * scale && int32_t(CxReduce(reduced, 1e-9L * CxMaxNorm(p)).size()) == a.rows;
+  out.diagonalizable = worst <= 1e-9L * scale && CxRank(p, 1e-9L * CxMaxNorm(p)) == a.rows;
   if (!out.diagonalizable) return;
   out.p = e.vectors;
   out.d = CxToData(d, a.kind);
@@ -209,8 +235,7 @@ Status Eigenvectors(const TMatData& a, Poller* poller, EigenResult& out) {
       std::vector<std::vector<Rational>> columns;
       return IntegerEigen(a, poller, out, columns);
     }
-    std::vector<std::vector<Cx>> columns;
-    return NumericEigen(a, poller, out, columns);
+    return NumericEigen(a, poller, out);
   } catch (const std::bad_alloc&) {
     return kNoMemory;
   }
@@ -232,7 +257,10 @@ Status Diagonalize(const TMatData& a, Poller* poller, Diagonalization& out) {
     }
   try {
     if (a.kind == mkInteger) return ExactDiagonal(a, e, poller, out);
-    NumericDiagonal(a, e, out);
+    if (a.kind == mkReal)
+      NumericDiagonal<Real>(a, e, out);
+    else
+      NumericDiagonal<Cx>(a, e, out);
     return kOk;
   } catch (const std::bad_alloc&) {
     return kNoMemory;
