@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <random>
+#include <string>
 
 #include "core/documents/file_io.h"
 #include "document_test_util.h"
@@ -21,6 +22,9 @@ std::string Version(char fill) {
   return bytes;
 }
 
+// In every tenth round the child saves once, says so through a pipe and waits to be killed:
+// the file must then hold what it saved. In the others it saves the two versions in turn until
+// it is killed after a random pause, so that kills land anywhere in a save.
 TEST(SaveKilled, TargetIsAlwaysTheOldOrTheNewFile) {
   test::TempFolder folder;
   const std::string path = folder.File("mat.ima");
@@ -28,24 +32,42 @@ TEST(SaveKilled, TargetIsAlwaysTheOldOrTheNewFile) {
   ASSERT_TRUE(SaveFileSafely(path, versions[0]));
   std::mt19937 rng(test::TestSeed());
   std::uniform_int_distribution<int> delay(0, 4000);
-  int newSeen = 0;
   for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::string before;
+    ASSERT_EQ(ReadWholeFile(path, before), kOk);
+    const std::string& other = before == versions[0] ? versions[1] : versions[0];
+    const bool checked = round % 10 == 0;
+    int saved[2];
+    ASSERT_EQ(::pipe(saved), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int i = 1;; ++i) SaveFileSafely(path, versions[i % 2]);
+      ::close(saved[0]);
+      if (!checked)
+        for (int i = 1;; ++i) SaveFileSafely(path, versions[i % 2]);
+      const char ok = SaveFileSafely(path, other) ? '1' : '0';
+      [[maybe_unused]] ssize_t n = ::write(saved[1], &ok, 1);
+      for (;;) ::pause();
     }
-    ::usleep(useconds_t(delay(rng)));
+    ::close(saved[1]);
+    char ok = 0;
+    if (checked)
+      EXPECT_EQ(::read(saved[0], &ok, 1), 1);
+    else
+      ::usleep(useconds_t(delay(rng)));
+    ::close(saved[0]);
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     std::string now;
-    ASSERT_EQ(ReadWholeFile(path, now), kOk) << "round " << round;
-    ASSERT_TRUE(now == versions[0] || now == versions[1]) << "round " << round;
-    newSeen += now == versions[1];
+    ASSERT_EQ(ReadWholeFile(path, now), kOk);
+    ASSERT_TRUE(now == versions[0] || now == versions[1]);
+    if (checked) {
+      EXPECT_EQ(ok, '1');
+      EXPECT_TRUE(now == other) << "a finished save was not in place";
+    }
   }
-  // Some kills came after a finished save, so the rounds did reach the rename.
-  EXPECT_GT(newSeen, 0);
 }
 
 }  // namespace
