@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -22,9 +23,19 @@ std::string Version(char fill) {
   return bytes;
 }
 
+// Everything in folder but the file itself: temporaries left behind.
+size_t StrayFiles(const std::string& folder) {
+  size_t n = 0;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    n += e.path().filename() != "mat.ima";
+  return n;
+}
+
 // In every tenth round the child saves once, says so through a pipe and waits to be killed:
 // the file must then hold what it saved. In the others it saves the two versions in turn until
-// it is killed after a random pause, so that kills land anywhere in a save.
+// it is killed after a random pause, so that kills land anywhere in a save. A killed save may
+// leave its temporary only until the next save into the folder, so there is never more than
+// one, and none after a last save.
 TEST(SaveKilled, TargetIsAlwaysTheOldOrTheNewFile) {
   test::TempFolder folder;
   const std::string path = folder.File("mat.ima");
@@ -67,7 +78,10 @@ TEST(SaveKilled, TargetIsAlwaysTheOldOrTheNewFile) {
       EXPECT_EQ(ok, '1');
       EXPECT_TRUE(now == other) << "a finished save was not in place";
     }
+    ASSERT_LE(StrayFiles(folder.path()), 1u);
   }
+  ASSERT_TRUE(SaveFileSafely(path, versions[0]));
+  EXPECT_EQ(StrayFiles(folder.path()), 0u);
 }
 
 }  // namespace
