@@ -7,6 +7,7 @@
 #include "core/documents/extended_bytes.h"
 #include "core/documents/file_io.h"
 #include "core/documents/matrix_entries.h"
+#include "core/matrix/entry_format.h"
 
 namespace tabulo {
 namespace {
@@ -59,8 +60,10 @@ bool DecodeBody(ByteReader& in, MatKind expected, MatrixFile& f) {
   for (int32_t& x : v) in.Int32(x);
   if (!KnownKind(v[kKind]) || v[kKind] != expected) return false;
   if (v[kRows] < 1 || v[kCols] < 1 || int64_t(v[kRows]) * v[kCols] > kMaxEntries) return false;
-  f.fieldWidth = int16_t(v[kFieldWidth]);
-  f.decimals = int16_t(v[kDecimals]);
+  // Only a format that the format dialog could set: a width of -1 would blank every entry, one
+  // of 32767 overflow every text.
+  f.decimals = int16_t(std::clamp(int(int16_t(v[kDecimals])), 0, kMaxDecimals));
+  f.fieldWidth = int16_t(std::clamp(int(int16_t(v[kFieldWidth])), f.decimals + 2, kMaxFieldWidth));
   f.scientific = v[kScientific] != 0;
   if (!DecodeEntries(in, expected, v[kRows], v[kCols], f.matrix)) return false;
   return v[kNotesPresent] <= 0 || DecodeNotes(in, f.notes);

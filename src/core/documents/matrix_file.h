@@ -33,7 +33,8 @@ struct MatrixFile {
 // matrix (size, kind or entry count); kNoMemory. out is unchanged on failure.
 Status EncodeMatrixFile(const MatrixFile& f, std::string& out);
 
-// Reads a matrix file for a window of kind `expected`. On entry
+// Reads a matrix file for a window of kind `expected`. The stored decimals are brought into 0 to
+// kMaxDecimals and the field width into decimals + 2 to kMaxFieldWidth. On entry
 // out.settings.palette holds the window's palette (kept unless the file's palette markers are
 // valid) and out.notes its notes. kOk; kCannotOpen for every refused file (wrong file kind or
 // version, a number kind other than `expected`, bad counts, truncation, a big-integer record or
