@@ -18,42 +18,55 @@
 namespace tabulo {
 namespace {
 
-// Marks the temporaries of this program: "." + the file's name + the mark + process id + "-" +
-// a count. The process id lets a later save tell a temporary whose save was killed.
+// Marks the temporaries of this program: "." + the file's name + the mark + host name + "-" +
+// process id + "-" + a count. Host and process let a later save tell a temporary whose save
+// was killed from one that a live save, here or on another machine sharing the folder, writes.
 constexpr std::string_view kTemporaryMark = ".tabulo-save-";
+
+std::string HostName() {
+  char name[256] = {};
+  if (::gethostname(name, sizeof name - 1) != 0) return "localhost";
+  return name;
+}
 
 std::string TemporaryName(const std::string& name) {
   static std::atomic<unsigned> counter{0};
-  return "." + name + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
-         std::to_string(counter++);
+  return "." + name + std::string(kTemporaryMark) + HostName() + "-" + std::to_string(::getpid()) +
+         "-" + std::to_string(counter++);
 }
 
 bool AllDigits(std::string_view s) {
-  if (s.empty()) return false;
+  if (s.empty() || s.size() > 9) return false;
   for (char c : s)
     if (c < '0' || c > '9') return false;
   return true;
 }
 
-// The process that made the temporary called `name`, or 0 when the name is not one of ours.
-pid_t TemporaryOwner(std::string_view name) {
+// The process on host `host` that made the temporary called `name`, or 0 when the name is not
+// one of ours from this host.
+pid_t TemporaryOwner(std::string_view name, std::string_view host) {
   if (name.empty() || name[0] != '.') return 0;
   const size_t mark = name.rfind(kTemporaryMark);
   if (mark == std::string_view::npos) return 0;
   const std::string_view rest = name.substr(mark + kTemporaryMark.size());
-  const size_t dash = rest.find('-');
-  if (dash == std::string_view::npos || dash > 9) return 0;
-  if (!AllDigits(rest.substr(0, dash)) || !AllDigits(rest.substr(dash + 1))) return 0;
-  return pid_t(std::stol(std::string(rest.substr(0, dash))));
+  const size_t countAt = rest.rfind('-');
+  if (countAt == std::string_view::npos || countAt == 0) return 0;
+  const size_t pidAt = rest.rfind('-', countAt - 1);
+  if (pidAt == std::string_view::npos || rest.substr(0, pidAt) != host) return 0;
+  const std::string_view pid = rest.substr(pidAt + 1, countAt - pidAt - 1);
+  if (!AllDigits(pid) || !AllDigits(rest.substr(countAt + 1))) return 0;
+  return pid_t(std::stol(std::string(pid)));
 }
 
-// Removes the temporaries in the folder that a killed save left: the user's own regular files
-// whose process is gone. A temporary of a live save, or of another user, stays.
+// Removes the temporaries in the folder that a killed save on this host left: the user's own
+// regular files whose process is gone. A temporary of a live save, of another host or of
+// another user stays.
 void RemoveStaleTemporaries(int folder) {
   DIR* dir = ::fdopendir(::dup(folder));
   if (!dir) return;
+  const std::string host = HostName();
   while (const dirent* entry = ::readdir(dir)) {
-    const pid_t owner = TemporaryOwner(entry->d_name);
+    const pid_t owner = TemporaryOwner(entry->d_name, host);
     if (owner <= 0 || owner == ::getpid()) continue;
     if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
     struct stat info;

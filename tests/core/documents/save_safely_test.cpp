@@ -120,20 +120,29 @@ TEST_F(SaveSafely, AFileWithOtherHardLinksIsWrittenInPlace) {
   EXPECT_EQ(EntriesIn(folder_.path()), 2u);
 }
 
-// The temporary of a save whose process is gone is removed by the next save into its folder;
-// those of a live process, names that are not this program's, and folders stay.
+// The temporary of a save on this host whose process is gone is removed by the next save into
+// its folder; those of a live process or of another host, names that are not this program's,
+// and folders stay.
 TEST_F(SaveSafely, TemporariesOfKilledSavesAreRemovedByTheNextSave) {
+  char host[256] = {};
+  ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);
+  const auto temporary = [&](const std::string& of, const std::string& owner) {
+    return folder_.File("." + of + ".tabulo-save-" + owner);
+  };
   // No process has a number above the kernel's limit of 2^22.
-  const std::string gone = folder_.File(".mat1.fma.tabulo-save-99999999-0");
-  const std::string live = folder_.File(".x.fma.tabulo-save-1-3");
-  const std::string mine = folder_.File(".x.fma.tabulo-save-" + std::to_string(::getpid()) + "-7");
-  const std::string foreign = folder_.File(".x.fma.tabulo-save-9x-0");
-  const std::string folderLike = folder_.File(".y.fma.tabulo-save-99999999-1");
-  for (const std::string& p : {gone, live, mine, foreign}) std::ofstream(p) << "t";
+  const std::string here = std::string(host) + "-";
+  const std::string gone = temporary("mat1.fma", here + "99999999-0");
+  const std::string live = temporary("x.fma", here + "1-3");
+  const std::string mine = temporary("x.fma", here + std::to_string(::getpid()) + "-7");
+  const std::string elsewhere = temporary("x.fma", "other-host-99999999-0");
+  const std::string foreign = temporary("x.fma", here + "9x-0");
+  const std::string folderLike = temporary("y.fma", here + "99999999-1");
+  for (const std::string& p : {gone, live, mine, elsewhere, foreign}) std::ofstream(p) << "t";
   fs::create_directory(folderLike);
   ASSERT_TRUE(SaveFileSafely(path_, "new"));
   EXPECT_FALSE(fs::exists(gone));
-  for (const std::string& p : {live, mine, foreign, folderLike}) EXPECT_TRUE(fs::exists(p)) << p;
+  for (const std::string& p : {live, mine, elsewhere, foreign, folderLike})
+    EXPECT_TRUE(fs::exists(p)) << p;
 }
 
 // Permission bits do not stop root: as root the saves run in a child that has become the
