@@ -1,9 +1,7 @@
 #pragma once
 #include <unistd.h>
 
-#include <string>
-
-// Small helpers of the file code: a descriptor that closes itself, and the folder of a path.
+// A file descriptor that closes itself.
 namespace tabulo {
 
 // Closes a descriptor on every way out.
@@ -30,19 +28,5 @@ class Descriptor {
  private:
   int fd_;
 };
-
-// The folder part of path: "." for a bare name, "/" for a name at the root.
-inline std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-// The last part of path.
-inline std::string NameOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 }  // namespace tabulo

@@ -9,7 +9,7 @@
 #include <new>
 #include <string>
 
-#include "core/documents/descriptor.h"
+#include "core/documents/path_parts.h"
 
 namespace tabulo {
 

@@ -14,6 +14,7 @@
 
 #include "core/documents/descriptor.h"
 #include "core/documents/file_io.h"
+#include "core/documents/path_parts.h"
 
 namespace tabulo {
 namespace {
