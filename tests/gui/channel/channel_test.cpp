@@ -174,6 +174,11 @@ TEST_F(ChannelTest, ALiveButBusyInstanceKeepsItsSocketUntilItIsGone) {
   sockaddr_un address = Address(name);
   ASSERT_EQ(::bind(live, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
   ASSERT_EQ(::listen(live, 8), 0);
+  // A second name keeps the socket's inode in use, so that a socket made in its place cannot
+  // get the same number once the first is removed.
+  ASSERT_EQ(
+      ::link(QFile::encodeName(name).constData(), QFile::encodeName(name + "-kept").constData()),
+      0);
   struct stat before {};
   ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &before), 0);
   EXPECT_FALSE(server.Listen(name));
