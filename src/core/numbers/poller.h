@@ -7,6 +7,9 @@ namespace tabulo {
 // The key code that stops a long computation (the letter S).
 inline constexpr int kStopKey = 83;
 
+// The work units between two looks at the clock in the program's poller.
+inline constexpr int64_t kPollBudget = 1 << 16;
+
 // Stands for the keyboard of the window that a long computation polls between its steps.
 // Subclasses answer PollKey(); callers go through Poll(), which throttles the questions: the
 // clock is read only after `budget` units of work, and PollKey() is asked at most once per
@@ -14,7 +17,7 @@ inline constexpr int kStopKey = 83;
 // measurable in inner loops. A budget of 1 and an interval of zero ask every time (tests).
 class Poller {
  public:
-  explicit Poller(int64_t budget = 1 << 16,
+  explicit Poller(int64_t budget = kPollBudget,
                   std::chrono::nanoseconds interval = std::chrono::milliseconds(20))
       : budget_(budget), left_(budget), interval_(interval) {}
   virtual ~Poller() = default;
