@@ -12,6 +12,7 @@ namespace tabulo::cli {
 std::atomic<int> ConsoleHost::interrupts{0};
 
 void ConsoleHost::PrintRaw(const std::string& text) {
+  EraseProgressLine();  // a message during the work starts at the line's beginning
   std::string utf8 = Cp1252ToUtf8(text);
   std::fwrite(utf8.data(), 1, utf8.size(), out_);
 }
@@ -107,13 +108,16 @@ void ConsoleHost::WorkProgressed(int64_t done, int64_t total) {
   std::fflush(progressStream_);
 }
 
+void ConsoleHost::EraseProgressLine() {
+  if (progressLine_.empty()) return;
+  progressLine_.clear();
+  std::fputs("\r\x1b[K", progressStream_);
+  std::fflush(progressStream_);
+}
+
 void ConsoleHost::WorkEnded(bool interrupted) {
   progress_.Clear();
-  if (!progressLine_.empty()) {
-    progressLine_.clear();
-    std::fputs("\r\x1b[K", progressStream_);
-    std::fflush(progressStream_);
-  }
+  EraseProgressLine();
   if (!interrupted) return;
   std::string line = Cp1252ToUtf8(MessageTable(2200)) + "\n";  // "interrompido"
   std::fwrite(line.data(), 1, line.size(), stderr);

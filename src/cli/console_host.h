@@ -53,6 +53,7 @@ class ConsoleHost : public Host {
 
  private:
   void Question(const std::string& text, const char* answer);
+  void EraseProgressLine();
 
   std::FILE* out_;
   bool yes_;
