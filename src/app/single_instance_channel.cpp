@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -15,6 +16,8 @@ namespace tabulo {
 namespace {
 
 constexpr int kForeignListener = 2117;
+// How long a connection may wait for room in the backlog of a listener that does not accept.
+constexpr timeval kConnectWait = {5, 0};
 constexpr int kNoSocket = 2116;
 
 bool AddressOf(const std::string& path, sockaddr_un& address) {
@@ -58,6 +61,7 @@ Probe ConnectToInstance(const std::string& path, int& fd) {
   if (info.st_uid != ::geteuid()) return Probe::kForeign;
   int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (s < 0) return Probe::kUnusable;
+  ::setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &kConnectWait, sizeof(kConnectWait));
   int r;
   while ((r = ::connect(s, reinterpret_cast<sockaddr*>(&address), sizeof(address))) != 0 &&
          errno == EINTR) {

@@ -34,7 +34,8 @@ enum class Probe {
   kNobody,    // no socket, or a socket nobody listens on any more
   kLive,      // a listener of this user answered; the connection is in `fd`
   kForeign,   // the socket file or its listener belongs to someone else
-  kUnusable,  // the path does not fit a socket address, or no socket could be made
+  kUnusable,  // no socket address fits the path, no socket could be made, or the
+              // listener left the connection waiting for five seconds
 };
 // Connects to the instance listening at `path`.
 Probe ConnectToInstance(const std::string& path, int& fd);
