@@ -18,7 +18,7 @@ namespace {
 constexpr int kForeignListener = 2117;
 // How long a connection may wait for room in the backlog of a listener that does not accept.
 constexpr timeval kConnectWait = {5, 0};
-constexpr int kNoSocket = 2116;
+constexpr int kNoSocket = 2118;
 
 bool AddressOf(const std::string& path, sockaddr_un& address) {
   address = sockaddr_un{};
