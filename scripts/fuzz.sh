@@ -14,8 +14,8 @@ shift || true
 build=${FUZZ_BUILD:-$root/build-fuzzers}
 out=${FUZZ_OUT:-$build/runs}
 jobs=${FUZZ_JOBS:-4}
-all=(calc formula entry_text matrix_file settings table_extract pasted_table matrix_market
-  command_line single_instance)
+all=(calc formula entry_text matrix_file matrix_open settings table_extract pasted_table
+  matrix_market command_line single_instance instance_server)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/cp1252.h"
+#include "app/program/program_options.h"
 #include "cli/command_line.h"
 #include "core/numbers/random.h"
 
@@ -133,7 +134,7 @@ bool Console::Help(const Words&, std::string&) {
 }
 
 bool Console::Version(const Words&, std::string&) {
-  host_.PrintLine(std::string("tabulo ") + TABULO_VERSION);
+  host_.PrintLine(VersionLine("tabulo"));
   return true;
 }
 

@@ -1,5 +1,6 @@
 // tabulo-cli: the console front end.
 //   tabulo-cli [--answer sim|nao] [--seed N] [FILE]
+//   tabulo-cli --version | --help
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -7,7 +8,9 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "app/program/program_options.h"
 #include "cli/console.h"
 #include "core/numbers/random.h"
 
@@ -19,13 +22,29 @@ void OnInterrupt(int) {
 }
 
 int Usage() {
-  std::fputs("usage: tabulo-cli [--answer sim|nao] [--seed N] [FILE]\n", stderr);
+  std::fputs(tabulo::ConsoleUsage().c_str(), stderr);
   return 2;
+}
+
+// --version and --help, alone on the command line, answer on standard output.
+bool AnswerOption(int argc, char** argv) {
+  switch (tabulo::OptionOf(std::vector<std::string>(argv + 1, argv + argc))) {
+    case tabulo::ProgramOption::kVersion:
+      std::printf("%s\n", tabulo::VersionLine("tabulo-cli").c_str());
+      return true;
+    case tabulo::ProgramOption::kHelp:
+      std::fputs(tabulo::ConsoleUsage().c_str(), stdout);
+      return true;
+    case tabulo::ProgramOption::kNone:
+      break;
+  }
+  return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (AnswerOption(argc, argv)) return 0;
   bool yes = true;
   const char* file = nullptr;
   tabulo::SeedRandomFromEnvironment();

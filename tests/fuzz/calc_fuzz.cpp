@@ -1,8 +1,11 @@
 // ParseCalc and EvalCalc over a small fixed workspace. The first byte picks the mode (real,
-// complex, integer); the rest is the calculation text.
+// complex, integer); the rest is the calculation text. Every text is parsed; only trees whose
+// work stays within a small bound are evaluated, and exact numbers are kept short, so that the
+// target runs thousands of inputs a second and explores the language rather than arithmetic.
 #include <array>
 #include <memory>
 
+#include "calc_cost.h"
 #include "core/matrix/calc_eval.h"
 #include "core/matrix/calc_parse.h"
 #include "fuzz_support.h"
@@ -11,10 +14,16 @@ namespace tabulo::fuzz {
 namespace {
 
 // Letters A (2 x 2), B (2 x 3), C (3 x 3) and D (1 x 1) of one kind; every other letter empty.
+constexpr int32_t kSizes[4][2] = {{2, 2}, {2, 3}, {3, 3}, {1, 1}};
+// Exact numbers of more cells fail as if memory ran out (about 1000 digits).
+constexpr int32_t kCellLimit = 256;
+// Steps of the cost bound an evaluated tree may take.
+constexpr double kWorkLimit = 2e5;
+
 struct Workspace {
   std::array<TMatData, 4> m;
   explicit Workspace(MatKind kind) {
-    const int32_t sizes[4][2] = {{2, 2}, {2, 3}, {3, 3}, {1, 1}};
+    const auto& sizes = kSizes;
     for (int k = 0; k < 4; ++k) {
       MakeMatrix(m[k], kind, sizes[k][0], sizes[k][1]);
       for (int64_t i = 0; i < m[k].count(); ++i) {
@@ -41,6 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace tabulo::fuzz;
   static const Workspace spaces[3] = {Workspace(mkReal), Workspace(mkComplex),
                                       Workspace(mkInteger)};
+  static const bool limited = (TBigInt::SetCellLimit(kCellLimit), true);
+  (void)limited;
   if (size < 1) return 0;
   int mode = data[0] % 3;
   bool integer = mode == 2;
@@ -48,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Status s = ParseCalc(AsText(data + 1, size - 1), integer, tree);
   Check((s == kOk) == bool(tree));
   if (s != kOk) return 0;
+  if (CalcCost(kSizes, 4, integer, kCellLimit).Of(*tree) > kWorkLimit) return 0;
   DeadlinePoller poller;
   CalcEnv env;
   env.integer = integer;

@@ -227,9 +227,9 @@ TEST(Builder, DialogUnitsFollowTheFontAndIdsNameControls) {
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->width(), units.X(180));
   EXPECT_TRUE(qobject_cast<QLabel*>(text));
-  TAboutDlg& about = ShowAboutBox(nullptr, 2);
-  EXPECT_EQ(about.windowTitle(), "sobre Tabulo [v 1.2]");
-  EXPECT_EQ(&ShowAboutBox(nullptr, 2), &about);  // one at a time
+  TAboutDlg& about = ShowAboutBox(nullptr);
+  EXPECT_EQ(about.windowTitle(), QString("sobre Tabulo [v ") + TABULO_PROJECT_VERSION + "]");
+  EXPECT_EQ(&ShowAboutBox(nullptr), &about);  // one at a time
   test::SavePicture(about, "dialog_TAboutDlg_ABOUTBOX");
   about.close();
 }

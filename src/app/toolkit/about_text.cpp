@@ -3,16 +3,25 @@
 #include <vector>
 
 #include "app/message_table.h"
+#include "app/program/program_options.h"
+#include "app/program/program_version.h"
 
 namespace tabulo {
 
-std::string AboutTitle(int version) {
-  return MessageTable(298) + " [v 1." + std::to_string(version) + "]";
+namespace {
+
+constexpr int kVersionWord = 2100, kForLinux = 2101;
+
+}  // namespace
+
+std::string AboutTitle() {
+  return MessageTable(298) + " [v " + kProgramVersion + "]";
 }
 
 std::string AboutText() {
-  std::vector<std::string> lines{"", MessageTable(300),
-                                 MessageTable(1440) + " 25 " + MessageTable(1447) + " de 2012", ""};
+  std::vector<std::string> lines{
+      "", MessageTable(kVersionWord) + " " + kProgramVersion + " " + MessageTable(kForLinux),
+      MessageTable(1440) + " " + BuildDateText(), ""};
   for (int entry = 301; entry <= 308; ++entry) {
     lines.push_back(MessageTable(entry));
     if (entry == 303 || entry == 307) lines.emplace_back();

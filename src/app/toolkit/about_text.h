@@ -4,8 +4,8 @@
 // The About box's title and text, from the message table.
 namespace tabulo {
 
-// "sobre Tabulo [v 1." + version + "]".
-std::string AboutTitle(int version);
+// "sobre Tabulo [v " + the program's version + "]".
+std::string AboutTitle();
 // The lines of the About box joined by carriage return and line feed.
 std::string AboutText();
 

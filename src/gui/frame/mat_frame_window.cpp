@@ -350,7 +350,7 @@ void TMatFrame::Command(int id) {
       messages_->ShowHelp("PROGHELP", std::string());
       return;
     case 355:
-      ShowAboutBox(this, messages_->state().version);
+      ShowAboutBox(this);
       return;
     case 48:
       optionA_ = !optionA_;

@@ -1,111 +1,101 @@
 #include "gui/frame/single_instance.h"
 
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstring>
-
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QStandardPaths>
+#include <QSocketNotifier>
 #include <QTimer>
-#include <memory>
 
-#include "app/single_instance_message.h"
+#include "app/single_instance_channel.h"
 
 namespace tabulo {
 namespace {
 
 constexpr int kIncompleteMs = 2000;
-constexpr int kProbeMs = 500;
+
+// One accepted connection: read as bytes arrive, answered or dropped, then closed and gone.
+class Connection : public QObject {
+ public:
+  Connection(int fd, SingleInstanceServer* server)
+      : QObject(server), server_(server), fd_(fd), notifier_(fd, QSocketNotifier::Read, this) {
+    connect(&notifier_, &QSocketNotifier::activated, this, [this] { Read(); });
+    QTimer::singleShot(kIncompleteMs, this, [this] { Close(); });
+    Read();
+  }
+  ~Connection() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+ private:
+  void Read() {
+    if (fd_ < 0) return;
+    const Step step = ReadHandOverStep(fd_, reader_);
+    if (step == Step::kWaiting) return;
+    if (step == Step::kAnswer) AnswerHandOver(fd_);
+    Close();
+    if (step != Step::kAnswer || reader_.verdict() != HandOverReader::kMessage) return;
+    // The answer went out first, so the other start never waits on what the text opens.
+    QTimer::singleShot(0, server_, [server = server_, text = reader_.text()] {
+      if (server->received) server->received(text);
+    });
+  }
+  void Close() {
+    if (fd_ < 0) return;
+    notifier_.setEnabled(false);
+    ::close(fd_);
+    fd_ = -1;
+    deleteLater();
+  }
+
+  SingleInstanceServer* server_;
+  int fd_;
+  QSocketNotifier notifier_;
+  HandOverReader reader_;
+};
+
+unsigned long InodeOf(const std::string& path) {
+  struct stat info;
+  return ::lstat(path.c_str(), &info) == 0 ? (unsigned long)info.st_ino : 0;
+}
 
 }  // namespace
 
-QString SingleInstanceName() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) folder = QStringLiteral("/tmp");
-  return folder + QStringLiteral("/tbprprev-") + QString::number(::getuid());
-}
-
-// Plain sockets, so that a second start needs no window system before it ends.
 bool HandOver(const QString& name, const std::string& text, int timeoutMs) {
-  const QByteArray path = QFile::encodeName(name);
-  sockaddr_un address{};
-  if (size_t(path.size()) >= sizeof(address.sun_path)) return false;
-  address.sun_family = AF_UNIX;
-  std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
-    ::close(fd);
-    return false;
-  }
-  const std::string message = EncodeHandOver(text);
-  for (size_t sent = 0; sent < message.size();) {
-    ssize_t n = ::send(fd, message.data() + sent, message.size() - sent, MSG_NOSIGNAL);
-    if (n <= 0) break;
-    sent += size_t(n);
-  }
-  pollfd answer{fd, POLLIN, 0};
-  if (::poll(&answer, 1, timeoutMs) > 0) {
-    char byte = 0;
-    [[maybe_unused]] ssize_t n = ::recv(fd, &byte, 1, 0);
-  }
-  ::close(fd);
+  int fd = -1;
+  if (ConnectToInstance(QFile::encodeName(name).toStdString(), fd) != Probe::kLive) return false;
+  SendHandOver(fd, text, timeoutMs);
   return true;
 }
 
-SingleInstanceServer::SingleInstanceServer(QObject* parent)
-    : QObject(parent), server_(new QLocalServer(this)) {
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  connect(server_, &QLocalServer::newConnection, this, &SingleInstanceServer::Accept);
-}
+SingleInstanceServer::SingleInstanceServer(QObject* parent) : QObject(parent) {}
 
 SingleInstanceServer::~SingleInstanceServer() {
-  server_->close();
+  if (listenFd_ < 0) return;
+  ::close(listenFd_);
+  // The socket file goes with the instance, unless a later instance already replaced it.
+  InstanceLock lock(path_ + ".lock");
+  if (lock.held() && InodeOf(path_) == inode_) ::unlink(path_.c_str());
 }
 
 bool SingleInstanceServer::Listen(const QString& name) {
-  // With user-only access the socket is made elsewhere and moved over the name, which would
-  // silently replace a live instance's socket: ask first whether anyone answers there.
-  QLocalSocket probe;
-  probe.connectToServer(name);
-  if (probe.waitForConnected(kProbeMs)) return false;
-  QLocalServer::removeServer(name);
-  return server_->listen(name);
+  const InstanceStart start =
+      StartInstance(PlaceOfSocket(QFile::encodeName(name).toStdString()), {}, 0);
+  if (start.kind != InstanceStart::kServe) return false;
+  Serve(start.listenFd, QFile::encodeName(name).toStdString());
+  return true;
+}
+
+void SingleInstanceServer::Serve(int listenFd, const std::string& path) {
+  listenFd_ = listenFd;
+  path_ = path;
+  inode_ = InodeOf(path);
+  auto* notifier = new QSocketNotifier(listenFd, QSocketNotifier::Read, this);
+  connect(notifier, &QSocketNotifier::activated, this, &SingleInstanceServer::Accept);
 }
 
 void SingleInstanceServer::Accept() {
-  while (QLocalSocket* socket = server_->nextPendingConnection()) {
-    auto reader = std::make_shared<HandOverReader>();
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this,
-            [this, socket, reader] { Read(socket, *reader); });
-    QTimer::singleShot(kIncompleteMs, socket, [socket] { socket->abort(); });
-    Read(socket, *reader);
-  }
-}
-
-void SingleInstanceServer::Read(QLocalSocket* socket, HandOverReader& reader) {
-  if (reader.verdict() != HandOverReader::kNeedMore) return;  // answered or dropped already
-  const QByteArray bytes = socket->readAll();
-  const HandOverReader::Verdict verdict = reader.Feed(bytes.constData(), size_t(bytes.size()));
-  if (verdict == HandOverReader::kNeedMore) return;
-  if (verdict == HandOverReader::kTooLong) {
-    socket->abort();
-    return;
-  }
-  socket->write("0");
-  socket->flush();
-  socket->disconnectFromServer();
-  if (verdict != HandOverReader::kMessage) return;
-  // The answer goes out first, so the other start never waits on what the text opens.
-  QTimer::singleShot(0, this, [this, text = reader.text()] {
-    if (received) received(text);
-  });
+  for (int fd; (fd = AcceptSameUser(listenFd_)) >= 0;) new Connection(fd, this);
 }
 
 }  // namespace tabulo

@@ -100,15 +100,15 @@ int TEditDlg::RunBesideOtherWindows() {
   return result;
 }
 
-TAboutDlg::TAboutDlg(QWidget* parent, int version) : TDlg(parent, "ABOUTBOX") {
-  setWindowTitle(ToQt(AboutTitle(version)));
+TAboutDlg::TAboutDlg(QWidget* parent) : TDlg(parent, "ABOUTBOX") {
+  setWindowTitle(ToQt(AboutTitle()));
   SetControlText(this, 211, AboutText());
 }
 
-TAboutDlg& ShowAboutBox(QWidget* parent, int version) {
+TAboutDlg& ShowAboutBox(QWidget* parent) {
   static QPointer<TAboutDlg> open;
   if (!open) {
-    open = new TAboutDlg(parent, version);
+    open = new TAboutDlg(parent);
     open->setAttribute(Qt::WA_DeleteOnClose);
   }
   open->show();

@@ -74,15 +74,16 @@ class TEditDlg : public TGenDlg {
   int32_t position_[2];
 };
 
-// The About box ("ABOUTBOX"): the title and lines of the message table.
+// The About box ("ABOUTBOX"): the title and lines of the message table, with the program's
+// version and build date.
 class TAboutDlg : public TDlg {
   Q_OBJECT
 
  public:
-  TAboutDlg(QWidget* parent, int version);
+  explicit TAboutDlg(QWidget* parent);
 };
 
 // Shows the About box, modeless; while one is open it is only brought to the top.
-TAboutDlg& ShowAboutBox(QWidget* parent, int version);
+TAboutDlg& ShowAboutBox(QWidget* parent);
 
 }  // namespace tabulo

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "app/toolkit/about_text.h"
 
 namespace tabulo {
@@ -38,11 +40,17 @@ TEST(WindowFormat, ChecksOfTheFormatDialog) {
   EXPECT_NEAR(double(s.roundingUnit), 1e-3, 1e-12);
 }
 
-TEST(About, TitleAndLines) {
-  EXPECT_EQ(AboutTitle(2), "sobre Tabulo [v 1.2]");
+TEST(About, TitleAndLinesShowTheProgramsOwnVersionAndBuildDate) {
+  EXPECT_EQ(AboutTitle(), std::string("sobre Tabulo [v ") + TABULO_PROJECT_VERSION + "]");
   std::string text = AboutText();
   EXPECT_EQ(text.substr(0, 2), "\r\n");
-  EXPECT_NE(text.find("compilado 25 julho de 2012"), std::string::npos);
+  EXPECT_NE(text.find(std::string("\r\nVers\xe3o ") + TABULO_PROJECT_VERSION + " para Linux\r\n"),
+            std::string::npos);
+  EXPECT_TRUE(
+      std::regex_search(text, std::regex("\r\ncompilado [1-9][0-9]? [a-z\xe7]+ de 20[0-9]{2}\r\n")))
+      << text;
+  EXPECT_EQ(text.find("Windows"), std::string::npos);
+  EXPECT_EQ(text.find("2012"), std::string::npos);
   EXPECT_EQ(text.substr(text.size() - 10), "bem-vindos");
 }
 

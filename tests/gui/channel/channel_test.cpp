@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/single_instance_message.h"
+#include "app/single_instance_place.h"
 #include "gui/frame/single_instance.h"
 #include "gui/gui_test.h"
 
@@ -142,12 +143,13 @@ TEST_F(ChannelTest, OnlyTheSameUserReachesTheSocketInTheRuntimeFolder) {
   const bool wasSet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
   const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-  const QString socket = SingleInstanceName();
+  const InstancePlace place = CurrentInstancePlace();
   if (wasSet)
     qputenv("XDG_RUNTIME_DIR", saved);
   else
     qunsetenv("XDG_RUNTIME_DIR");
-  ASSERT_EQ(socket, runtime.path() + "/tbprprev-" + QString::number(::getuid()));
+  ASSERT_EQ(place.folder, QFile::encodeName(runtime.path()).toStdString() + "/tabulo");
+  const QString socket = QFile::decodeName(place.socket.c_str());
   ASSERT_TRUE(server.Listen(socket));
 
   struct stat s {};
@@ -158,13 +160,12 @@ TEST_F(ChannelTest, OnlyTheSameUserReachesTheSocketInTheRuntimeFolder) {
   WithClient([&] { EXPECT_TRUE(HandOver(socket, "/tmp/a.fma", 30000)); });
   EXPECT_EQ(received, std::vector<std::string>{"/tmp/a.fma"});
 
-  if (::geteuid() != 0) GTEST_SKIP() << "trying another user needs root";
-  EXPECT_FALSE(OtherUserConnects(socket));
-  // The socket's own mode keeps others out even in a folder that everyone may enter.
+  // A folder that others may enter is never used.
   ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
   SingleInstanceServer open;
-  ASSERT_TRUE(open.Listen(name));
-  EXPECT_FALSE(OtherUserConnects(name));
+  EXPECT_FALSE(open.Listen(name));
+  if (::geteuid() != 0) GTEST_SKIP() << "trying another user needs root";
+  EXPECT_FALSE(OtherUserConnects(socket));
 }
 
 TEST_F(ChannelTest, ALiveButBusyInstanceKeepsItsSocketUntilItIsGone) {
@@ -189,11 +190,10 @@ TEST_F(ChannelTest, ALiveButBusyInstanceKeepsItsSocketUntilItIsGone) {
   EXPECT_GE(client, 0) << "the live instance's socket was replaced";
   ::close(client);
 
-  // Once it ended, the probe meets nobody and the same name is taken over.
+  // Once it ended, the probe meets nobody and the same name is taken over: the hand-over below
+  // reaches the new listener.
   ::close(live);
   ASSERT_TRUE(server.Listen(name));
-  ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &after), 0);
-  EXPECT_NE(after.st_ino, before.st_ino);
   WithClient([&] { EXPECT_TRUE(HandOver(name, "/tmp/b.ima", 30000)); });
   EXPECT_EQ(received, std::vector<std::string>{"/tmp/b.ima"});
 }

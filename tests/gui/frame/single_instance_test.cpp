@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -9,7 +11,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstring>
+#include <memory>
+#include <vector>
 
+#include "app/single_instance_place.h"
 #include "gui/frame/single_instance.h"
 #include "gui/gui_test.h"
 
@@ -59,11 +64,6 @@ class SingleInstanceTest : public test::GuiTest {
   }
 };
 
-TEST_F(SingleInstanceTest, TheNameIsPerUserInTheRuntimeFolder) {
-  QString n = SingleInstanceName();
-  EXPECT_TRUE(n.endsWith("/tbprprev-" + QString::number(::getuid())));
-}
-
 TEST_F(SingleInstanceTest, AMessageReachesTheListenerAndOnlyTheSameUserMayConnect) {
   EXPECT_FALSE(HandOver(name, "nothing listens", 200));
   ASSERT_TRUE(server.Listen(name));
@@ -107,32 +107,52 @@ TEST_F(SingleInstanceTest, AStaleSocketIsTakenOver) {
 }
 
 #ifdef TABULO_PROGRAM
-// Two starts of the program: the second hands its arguments over and ends with 0 at once, the
-// first keeps running; after the first is killed, its stale socket does not stop a new start.
-TEST(TwoPrograms, TheSecondStartHandsOverAndEnds) {
-  test::App();
+// Starts of the program itself, offscreen, in a session of their own: a runtime folder and an
+// X display name that no other test uses.
+class Programs : public ::testing::Test {
+ protected:
   QTemporaryDir home;
-  QDir(home.path()).mkdir("run");
-  QFile::setPermissions(home.path() + "/run",
-                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("XDG_RUNTIME_DIR", home.path() + "/run");
-  env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-  const QString socket = home.path() + "/run/tbprprev-" + QString::number(::getuid());
+  std::vector<std::unique_ptr<QProcess>> started;
 
-  auto start = [&](QProcess& p, const QStringList& args) {
+  Programs() {
+    test::App();
+    QDir(home.path()).mkdir("run");
+    QFile::setPermissions(home.path() + "/run",
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", home.path() + "/run");
+    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("DISPLAY", ":77");
+  }
+  ~Programs() override {
+    for (auto& p : started) {
+      p->kill();
+      p->waitForFinished(30000);
+    }
+  }
+  QString Socket(const QString& display = ":77") const {
+    return home.path() + "/run/tabulo/" +
+           QString::fromStdString(InstanceSocketName("", display.toStdString()));
+  }
+  QProcess& Start(const QStringList& args) {
+    started.push_back(std::make_unique<QProcess>());
+    QProcess& p = *started.back();
     p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(TABULO_PROGRAM, args);
-    ASSERT_TRUE(p.waitForStarted(30000));
-  };
-  QProcess first;
-  start(first, {});
-  ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(socket); }, 60000));
+    EXPECT_TRUE(p.waitForStarted(30000));
+    return p;
+  }
+};
 
-  QProcess second;
-  start(second, {"/tmp/no", "such.txt"});
+// Two starts of the program: the second hands its arguments over and ends with 0, the first
+// keeps running; after the first is killed, its stale socket does not stop a new start.
+TEST_F(Programs, TheSecondStartHandsOverAndEnds) {
+  QProcess& first = Start({});
+  ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(Socket()); }, 60000));
+
+  QProcess& second = Start({"/tmp/no", "such.txt"});
   ASSERT_TRUE(second.waitForFinished(60000));
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second.exitCode(), 0);
@@ -140,14 +160,66 @@ TEST(TwoPrograms, TheSecondStartHandsOverAndEnds) {
 
   first.kill();
   first.waitForFinished(30000);
-  ASSERT_TRUE(QFileInfo::exists(socket));  // left behind by the killed instance
-  QProcess third;
-  start(third, {});
-  // It takes the socket over and runs as the first instance.
-  EXPECT_TRUE(WaitFor([&] { return HandOver(socket, "", 3000); }, 60000));
-  EXPECT_EQ(third.state(), QProcess::Running);
-  third.kill();
-  third.waitForFinished(30000);
+  ASSERT_TRUE(QFileInfo::exists(Socket()));  // left behind by the killed instance
+  QProcess& third = Start({});
+  ASSERT_TRUE(WaitFor([&] { return HandOver(Socket(), "", 3000); }, 60000));
+  EXPECT_EQ(third.state(), QProcess::Running);  // it runs as the first instance
+}
+
+// Starts at the same moment take turns at the lock: while the test holds it, two copies are
+// started; once it is released, exactly one listens and the other hands over and ends.
+TEST_F(Programs, SimultaneousStartsGiveOneInstance) {
+  QDir(home.path() + "/run").mkdir("tabulo");
+  QFile::setPermissions(home.path() + "/run/tabulo",
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QByteArray lockPath = QFile::encodeName(Socket() + ".lock");
+  const int lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+  QProcess& a = Start({});
+  QProcess& b = Start({});
+  EXPECT_FALSE(QFileInfo::exists(Socket()));  // neither may listen while the lock is held
+  ::close(lock);
+
+  ASSERT_TRUE(WaitFor(
+      [&] { return a.state() != QProcess::Running || b.state() != QProcess::Running; }, 60000));
+  QProcess& ended = a.state() != QProcess::Running ? a : b;
+  QProcess& server = &ended == &a ? b : a;
+  ended.waitForFinished(30000);
+  EXPECT_EQ(ended.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(ended.exitCode(), 0);
+  EXPECT_EQ(server.state(), QProcess::Running);
+  EXPECT_TRUE(HandOver(Socket(), "", 3000));  // the one server answers
+}
+
+// Each desktop session has its own copy: a start on another display does not hand over.
+TEST_F(Programs, EachDisplayHasItsOwnInstance) {
+  QProcess& first = Start({});
+  ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(Socket()); }, 60000));
+  env.insert("DISPLAY", ":78");
+  QProcess& other = Start({});
+  ASSERT_TRUE(WaitFor([&] { return HandOver(Socket(":78"), "", 3000); }, 60000));
+  EXPECT_EQ(other.state(), QProcess::Running);
+  EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+// A folder that is not safe: the program runs without a single instance and says so.
+TEST_F(Programs, AnUnsafeFolderMeansNoSingleInstanceAndANote) {
+  QDir(home.path()).mkdir("elsewhere");
+  ASSERT_TRUE(QFile::link(home.path() + "/elsewhere", home.path() + "/run/tabulo"));
+  QProcess& p = Start({});
+  p.setReadChannel(QProcess::StandardError);
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        p.waitForReadyRead(50);
+        return p.peek(4096).contains('\n') || p.state() != QProcess::Running;
+      },
+      60000));
+  const QByteArray note = p.readAllStandardError();
+  EXPECT_TRUE(note.contains("tabulo: segue sem inst\xc3\xa2ncia \xc3\xbanica: "))
+      << note.constData();
+  EXPECT_TRUE(note.contains("n\xc3\xa3o \xc3\xa9 uma pasta")) << note.constData();
+  EXPECT_EQ(p.state(), QProcess::Running);
+  EXPECT_TRUE(QDir(home.path() + "/elsewhere").isEmpty());  // nothing made through the link
 }
 #endif
 
