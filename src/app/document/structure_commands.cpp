@@ -7,6 +7,7 @@
 #include "app/message_table.h"
 #include "app/toolkit/ask_input.h"
 #include "core/numbers/real.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
@@ -25,7 +26,7 @@ bool AskPair(Host& host, const char* templateName, int32_t first, int32_t second
 }
 
 bool Report(Host& host, Status s) {
-  if (s != kOk) host.ShowErrorMessage(s, MessageTable(62));
+  if (s != kOk) host.ShowErrorMessage(s, MessageTable(msg::kErrorTitle));
   return s == kOk;
 }
 
