@@ -6,6 +6,7 @@
 #include "app/frame/mat_frame.h"
 #include "gui/toolkit/dialog_builder.h"
 #include "gui/toolkit/qt_text.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
@@ -32,7 +33,7 @@ void TCalcDlg::Command(int id) {
     return;
   }
   auto* letters = Control<QComboBox>(this, 295);
-  std::string text = ControlText(this, 211).substr(0, kTextLength);
+  std::string text = ControlText(this, ctl::kEdit1).substr(0, kTextLength);
   model_.Calculate(letters ? std::max(letters->currentIndex(), 0) : 2, text);
 }
 

@@ -1,6 +1,7 @@
 #include "gui/dialogs/ech_dlg.h"
 
 #include "app/frame/mat_frame.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
@@ -29,15 +30,15 @@ void TEchDlg::Restart() {
 void TEchDlg::Command(int id) {
   // A missing matrix or an open edit leave the display as it was, without a message.
   switch (id) {
-    case 654:
+    case ctl::kSteps:
       model().EchelonStep(LetterIndex(295), counter_ + 1);
       ++counter_;
       return;
-    case 655:
+    case ctl::kRename:
       model().EchelonStep(LetterIndex(295), 0);
       counter_ = 0;
       return;
-    case 58:
+    case ctl::kSaveAs:
       model().SaveEchelonDisplay(LetterIndex(296));
       return;
     default:

@@ -2,6 +2,7 @@
 
 #include "app/frame/mat_frame.h"
 #include "gui/toolkit/dialog_builder.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
@@ -15,7 +16,7 @@ TFmlaDlg::TFmlaDlg(QWidget* parent, MatFrame& model, int32_t* position)
 void TFmlaDlg::FollowLetter() {
   std::string label = "M(i,j) =";
   label[0] = char('A' + LetterIndex(296));
-  SetControlText(this, 231, label);
+  SetControlText(this, ctl::kLabel1, label);
 }
 
 void TFmlaDlg::Create() {

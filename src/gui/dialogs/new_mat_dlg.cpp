@@ -4,6 +4,7 @@
 #include "app/message_table.h"
 #include "gui/toolkit/dialog_builder.h"
 #include "gui/toolkit/qt_text.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
@@ -42,18 +43,19 @@ int TNewMatDlg::Choice() const {
 
 void TNewMatDlg::ShowColumnsField() {
   bool square = Choice() == kNewDiagonal;
-  ShowControl(this, 232, !square);
-  ShowControl(this, 212, !square);
+  ShowControl(this, ctl::kLabel2, !square);
+  ShowControl(this, ctl::kEdit2, !square);
 }
 
 void TNewMatDlg::SetCaption(int mode) {
-  setWindowTitle(ToQt(MessageTable(234) + " [" + MessageTable(230 + mode) + "]"));
+  setWindowTitle(ToQt(MessageTable(msg::kNewMatrixTitle) + " [" +
+                      MessageTable(msg::kFirstModeName + mode) + "]"));
 }
 
 void TNewMatDlg::SetPresets(bool integer) {
-  SetControlText(this, 213, integer ? "1" : "0.0");
-  SetControlText(this, 214, integer ? "10" : "1.0");
-  SetControlText(this, 215, integer ? "1" : "1.0");
+  SetControlText(this, ctl::kEdit3, integer ? "1" : "0.0");
+  SetControlText(this, ctl::kEdit4, integer ? "10" : "1.0");
+  SetControlText(this, ctl::kEdit5, integer ? "1" : "1.0");
 }
 
 void TNewMatDlg::Create() {

@@ -2,6 +2,7 @@
 
 #include "app/frame/mat_frame.h"
 #include "gui/toolkit/dialog_builder.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
@@ -9,11 +10,11 @@ TProRefDlg::TProRefDlg(QWidget* parent, MatFrame& model, int32_t* position)
     : TCommandDlg(parent, "PROREF", model, position) {
   FillLetters(295, 'A');
   FillLetters(296, 'M');
-  SetControlChecked(this, 252, true);
+  SetControlChecked(this, ctl::kRadio2, true);
 }
 
 void TProRefDlg::Create() {
-  bool projection = ControlChecked(this, 251);
+  bool projection = ControlChecked(this, ctl::kRadio1);
   if (model().activeMode() == 2)
     model().ProjectReflectInteger(LetterIndex(295), LetterIndex(296), projection);
   else

@@ -2,6 +2,7 @@
 
 #include "app/frame/mat_frame.h"
 #include "gui/toolkit/dialog_builder.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
@@ -11,12 +12,12 @@ TSolveDlg::TSolveDlg(QWidget* parent, MatFrame& model, int32_t* position)
   FillLetters(296, 'B');
   FillLetters(297, 'X');
   FillLetters(298, 'K');
-  SetControlChecked(this, 252, true);
+  SetControlChecked(this, ctl::kRadio2, true);
 }
 
 void TSolveDlg::Create() {
   model().Solve(LetterIndex(295), LetterIndex(296), LetterIndex(297), LetterIndex(298),
-                ControlChecked(this, 251));
+                ControlChecked(this, ctl::kRadio1));
 }
 
 }  // namespace tabulo

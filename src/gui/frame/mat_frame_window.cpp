@@ -30,6 +30,7 @@
 #include "gui/matwin/disp_win.h"
 #include "gui/toolkit/dialogs.h"
 #include "gui/toolkit/qt_text.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
@@ -74,7 +75,7 @@ TMatFrame::~TMatFrame() {
 }
 
 void TMatFrame::SetUp() {
-  setWindowIcon(ProgramIcon(MessageTable(999)));
+  setWindowIcon(ProgramIcon(MessageTable(msg::kProgramIconName)));
   ReadSettings();
   setAcceptDrops(true);
   messages_ = new TOAKWin(host_, this);
@@ -126,7 +127,7 @@ void TMatFrame::WriteSettings() const {
 }
 
 std::string TMatFrame::TitleText() const {
-  return "tabulo [" + MessageTable(230 + model_.activeMode()) + "]";
+  return "tabulo [" + MessageTable(msg::kFirstModeName + model_.activeMode()) + "]";
 }
 
 void TMatFrame::LoadModeMenu() {
@@ -145,7 +146,7 @@ void TMatFrame::LoadModeMenu() {
   drop(old);
   RebuildLetterMenus();
   setWindowTitle(ToQt(TitleText()));
-  banner_->SetMode(ToQt(MessageTable(230 + model_.activeMode())));
+  banner_->SetMode(ToQt(MessageTable(msg::kFirstModeName + model_.activeMode())));
 }
 
 QMenu* TMatFrame::Popup(int index) const {
@@ -272,17 +273,17 @@ bool TMatFrame::CommandEnabled(int id) {
   if (id >= kFirstDecompositionCommand && id < kFirstDecompositionCommand + kDecompositionKinds)
     return model_.CalcCommandsEnabled();
   switch (id) {
-    case 618:
-    case 617:
-    case 619:
-    case 662:
+    case cmd::kCalculate:
+    case cmd::kSolve:
+    case cmd::kEchelon:
+    case cmd::kLineOperations:
       return model_.CalcCommandsEnabled();
     case kInverseStepsCommand:
     case kSystemStepsCommand:
       return model_.CalcCommandsEnabled();
-    case 616:
+    case cmd::kLinearProgram:
       return model_.LinearProgramEnabled();
-    case 99:
+    case cmd::kPaste:
       return model_.PasteEnabled();
     default:
       return true;
@@ -317,46 +318,46 @@ void TMatFrame::Command(int id) {
     case kSystemStepsCommand:
       ShowWorkedStepper(id == kInverseStepsCommand ? EchelonForm::kInverse : EchelonForm::kSystem);
       return;
-    case 59:
+    case cmd::kOpen:
       model_.OpenMatrixCommand();
       return;
-    case 99:
+    case cmd::kPaste:
       model_.PasteMatrixCommand();
       return;
     case kImportCommand:
       model_.ImportMatrixCommand();
       return;
-    case 400:
-    case 401:
-    case 402:
+    case cmd::kRealMode:
+    case cmd::kComplexMode:
+    case cmd::kIntegerMode:
       model_.SwitchMode(id - 400);
       return;
-    case 628:
+    case cmd::kWhiteBackground:
       model_.ToggleWhiteBackground();
       return;
-    case 618:
+    case cmd::kCalculate:
       ShowCalcDialog();
       return;
-    case 330:
+    case cmd::kFirstHelp:
       messages_->ShowHelp("TBFILEH", std::string());
       return;
-    case 331:
+    case cmd::kSecondHelp:
       messages_->ShowHelp("TBCALCH", std::string());
       return;
-    case 332:
+    case cmd::kThirdHelp:
       messages_->ShowHelp("TBVIEWH", std::string());
       return;
-    case 354:
+    case cmd::kProgramHelp:
       messages_->ShowHelp("PROGHELP", std::string());
       return;
-    case 355:
+    case cmd::kAbout:
       ShowAboutBox(this);
       return;
-    case 48:
+    case cmd::kOptionA:
       optionA_ = !optionA_;
       optionB_ = false;
       return;
-    case 49:
+    case cmd::kOptionB:
       optionB_ = !optionB_;
       optionA_ = false;
       return;

@@ -22,6 +22,7 @@
 #include "gui/toolkit/give_back_focus.h"
 #include "gui/toolkit/qt_text.h"
 #include "gui/toolkit/text_win.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
@@ -174,7 +175,8 @@ void TMatWin::PullState() {
   state_.decimals = int16_t(doc_.format.decimals);
   state_.fieldWidth = int16_t(doc_.format.fieldWidth);
   state_.scientific = doc_.scientific;
-  state_.formatDialogKind = doc_.kind() == mkInteger ? 2 : 15;
+  state_.formatDialogKind =
+      doc_.kind() == mkInteger ? kWidthFormat : kWidthDecimalsScientificFormat;
   state_.version = kWindowVersion;
   state_.fileKind = kMatrixFileKind;
 }
@@ -281,7 +283,7 @@ void TMatWin::Refresh() {
 }
 
 std::string TMatWin::TitleText() const {
-  if (doc_.chainRunning) return MessageTable(611);
+  if (doc_.chainRunning) return MessageTable(msg::kEscCancelsAdvance);
   return doc_.title;
 }
 
@@ -355,8 +357,8 @@ void TMatWin::ShowText(const TextOutput& text) {
 bool TMatWin::Save() {
   // Display windows come without a dialog state; theirs follows the kind they show now.
   if (doc_.fileDialog.filter.empty() || doc_.displayWindow)
-    doc_.fileDialog = {MessageTable(32 + ModeOfKind(doc_.kind())), KindExtension(doc_.kind()),
-                       doc_.fileName};
+    doc_.fileDialog = {MessageTable(msg::kFirstMatrixFilter + ModeOfKind(doc_.kind())),
+                       KindExtension(doc_.kind()), doc_.fileName};
   bool saved = doc_.Save(host_);
   PullState();
   SetTitle(false);
@@ -427,21 +429,21 @@ bool TMatWin::CommandEnabled(int id) {
   if (doc_.editing) return false;
   const TMatData& m = doc_.matrix();
   switch (id) {
-    case 98:
+    case cmd::kUndo:
       return doc_.CanUndo();
-    case 607:
-    case 610:
+    case cmd::kDeleteRows:
+    case cmd::kSwapRows:
       return m.rows > 1;
-    case 608:
-    case 609:
+    case cmd::kDeleteColumns:
+    case cmd::kSwapColumns:
       return m.cols > 1;
-    case 323:
+    case cmd::kScrollRight:
       return doc_.firstColumn + doc_.visibleColumns < m.cols;
-    case 322:
+    case cmd::kScrollLeft:
       return doc_.firstColumn > 0;
-    case 325:
+    case cmd::kScrollUp:
       return doc_.firstRow > 0;
-    case 324:
+    case cmd::kScrollDown:
       return doc_.firstRow + doc_.visibleRows < m.rows;
     default:
       return FormatsCommandEnabled(model_, doc_, id) && TOAKWin::CommandEnabled(id);
@@ -462,66 +464,66 @@ void TMatWin::Command(int id) {
     return;
   }
   switch (id) {
-    case 57:
+    case cmd::kSave:
       Save();
       return;
-    case 58:
+    case cmd::kSaveAs:
       doc_.nameConfirmed = false;
       Save();
       return;
-    case 603:
+    case cmd::kExportMatrixText:
       model_.ExportMatrixText(doc_);
       return;
-    case 622:
+    case cmd::kTeXMatrix:
       model_.TeXMatrixCommand(doc_);
       return;
-    case 98:
+    case cmd::kUndo:
       doc_.Undo();
       Refresh();
       return;
-    case 601:
+    case cmd::kColumnAdvance:
       doc_.columnAdvance = !doc_.columnAdvance;
       UpdateMenuChecks();
       return;
-    case 323:
+    case cmd::kScrollRight:
       return Scroll(1, 0);
-    case 322:
+    case cmd::kScrollLeft:
       return Scroll(-1, 0);
-    case 325:
+    case cmd::kScrollUp:
       return Scroll(0, -1);
-    case 324:
+    case cmd::kScrollDown:
       return Scroll(0, 1);
-    case 92:
+    case cmd::kMinusSign:
       if (MinusGlyphCommand(host_, doc_)) Repaint();
       UpdateMenuChecks();
       return;
-    case 357:
+    case cmd::kClose:
       Hide();
       return;
-    case 613:
-    case 614:
-    case 615:
-    case 621:
+    case cmd::kUnboundCtrlT:
+    case cmd::kUnboundCtrlC:
+    case cmd::kUnboundCtrlR:
+    case cmd::kUnboundCtrlD:
       return;  // bound in the key table, handled nowhere
-    case 604:
+    case cmd::kResize:
       edit = ResizeCommand;
       break;
-    case 607:
+    case cmd::kDeleteRows:
       edit = DeleteRowsCommand;
       break;
-    case 608:
+    case cmd::kDeleteColumns:
       edit = DeleteColumnsCommand;
       break;
-    case 611:
+    case cmd::kInsertRow:
       edit = InsertRowCommand;
       break;
-    case 612:
+    case cmd::kInsertColumn:
       edit = InsertColumnCommand;
       break;
-    case 610:
+    case cmd::kSwapRows:
       edit = SwapRowsCommand;
       break;
-    case 609:
+    case cmd::kSwapColumns:
       edit = SwapColumnsCommand;
       break;
     default:

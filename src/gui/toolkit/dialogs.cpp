@@ -8,13 +8,14 @@
 #include "app/toolkit/about_text.h"
 #include "gui/toolkit/dialog_builder.h"
 #include "gui/toolkit/qt_text.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
 TMsgDlg::TMsgDlg(QWidget* parent, const std::string& templateName, const std::string& title,
                  const std::string& text)
     : TDlg(parent, templateName) {
-  SetControlText(this, 231, text);
+  SetControlText(this, ctl::kLabel1, text);
   setWindowTitle(ToQt(title));
 }
 
@@ -40,7 +41,7 @@ TGenDlg::TGenDlg(QWidget* parent, const std::string& templateName, int fieldLeng
 
 void TGenDlg::SetPrompts(const std::vector<std::string>& prompts) {
   for (size_t i = 0; i < prompts.size(); ++i)
-    if (!prompts[i].empty()) SetControlText(this, 231 + int(i), prompts[i]);
+    if (!prompts[i].empty()) SetControlText(this, ctl::kLabel1 + int(i), prompts[i]);
 }
 
 bool TGenDlg::CanClose() {
@@ -55,9 +56,9 @@ TInpDlg::TInpDlg(QWidget* parent, const std::string& title, const std::string& p
                  std::string* buffer, int bufferSize, const QFont* font)
     : TGenDlg(parent, "ONEINPUT", bufferSize - 1, {buffer}) {
   setWindowTitle(ToQt(title));
-  SetControlText(this, 231, prompt);
+  SetControlText(this, ctl::kLabel1, prompt);
   if (font)
-    if (QWidget* edit = ControlById(this, 211)) edit->setFont(*font);
+    if (QWidget* edit = ControlById(this, ctl::kEdit1)) edit->setFont(*font);
 }
 
 TInp2Dlg::TInp2Dlg(QWidget* parent, const std::string& templateName, const std::string& title,
@@ -102,7 +103,7 @@ int TEditDlg::RunBesideOtherWindows() {
 
 TAboutDlg::TAboutDlg(QWidget* parent) : TDlg(parent, "ABOUTBOX") {
   setWindowTitle(ToQt(AboutTitle()));
-  SetControlText(this, 211, AboutText());
+  SetControlText(this, ctl::kEdit1, AboutText());
 }
 
 TAboutDlg& ShowAboutBox(QWidget* parent) {

@@ -10,6 +10,7 @@
 #include "gui/toolkit/col_win.h"
 #include "gui/toolkit/qt_text.h"
 #include "gui/toolkit/text_win.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
@@ -32,11 +33,12 @@ void TOAKWin::SetUp() {
   setUp_ = true;
   if (readSettings) ReadSettingsFile();
   UpdateBackground();
-  help_ = new TPreTextWin(host_, this, MessageTable(297), MessageTable(25), std::string(), 6);
-  export_ =
-      new TPreTextWin(host_, this, MessageTable(63), MessageTable(29) + ".txt", std::string(), 6);
+  help_ = new TPreTextWin(host_, this, MessageTable(msg::kProgramHelpTitle),
+                          MessageTable(msg::kHelpFileName), std::string(), 6);
+  export_ = new TPreTextWin(host_, this, MessageTable(msg::kTextWindowTitle),
+                            MessageTable(msg::kNoName) + ".txt", std::string(), 6);
   if (notesEnabled) {
-    notes_ = new TNoteWin(host_, this, MessageTable(93) + ".txt");
+    notes_ = new TNoteWin(host_, this, MessageTable(msg::kBlankTitle) + ".txt");
     notes_->ClearNotes();
   }
   colours_ = new TColWin(host_, this);
