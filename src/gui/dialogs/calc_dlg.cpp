@@ -17,11 +17,11 @@ constexpr int kTextLength = 254;
 TCalcDlg::TCalcDlg(MatFrame& model, QWidget* parent) : TDlg(parent, "CALC"), model_(model) {
   SetRememberedPosition(position_);
   SetModelessCommandDialog(true);
-  if (auto* edit = Control<QLineEdit>(this, 211)) {
+  if (auto* edit = Control<QLineEdit>(this, ctl::kEdit1)) {
     edit->setMaxLength(kTextLength);
     edit->setText(QStringLiteral("A + B"));
   }
-  if (auto* letters = Control<QComboBox>(this, 295)) {
+  if (auto* letters = Control<QComboBox>(this, ctl::kList5)) {
     for (char c = 'A'; c <= 'Z'; ++c) letters->addItem(QString(QChar(c)));
     letters->setCurrentIndex(2);
   }
@@ -32,7 +32,7 @@ void TCalcDlg::Command(int id) {
     TDlg::Command(id);
     return;
   }
-  auto* letters = Control<QComboBox>(this, 295);
+  auto* letters = Control<QComboBox>(this, ctl::kList5);
   std::string text = ControlText(this, ctl::kEdit1).substr(0, kTextLength);
   model_.Calculate(letters ? std::max(letters->currentIndex(), 0) : 2, text);
 }

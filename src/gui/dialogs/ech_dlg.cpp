@@ -12,34 +12,34 @@ constexpr int32_t kToTheEnd = 2147483646;
 
 TEchDlg::TEchDlg(QWidget* parent, MatFrame& model, int32_t* position)
     : TDisplayDlg(parent, "ECH", model, model.echelonDisplay(), position) {
-  FillLetters(295, 'M');
-  FillLetters(296, 'E');
+  FillLetters(ctl::kList5, 'M');
+  FillLetters(ctl::kList6, 'E');
   OnSelectionChange(295, [this] { counter_ = -1; });
 }
 
 // "final" leaves the counter, so "passos" goes on from where it stood.
 void TEchDlg::Create() {
-  model().EchelonStep(LetterIndex(295), kToTheEnd);
+  model().EchelonStep(LetterIndex(ctl::kList5), kToTheEnd);
 }
 
 void TEchDlg::Restart() {
   counter_ = -1;
-  model().EchelonStep(LetterIndex(295), kToTheEnd);
+  model().EchelonStep(LetterIndex(ctl::kList5), kToTheEnd);
 }
 
 void TEchDlg::Command(int id) {
   // A missing matrix or an open edit leave the display as it was, without a message.
   switch (id) {
     case ctl::kSteps:
-      model().EchelonStep(LetterIndex(295), counter_ + 1);
+      model().EchelonStep(LetterIndex(ctl::kList5), counter_ + 1);
       ++counter_;
       return;
     case ctl::kRename:
-      model().EchelonStep(LetterIndex(295), 0);
+      model().EchelonStep(LetterIndex(ctl::kList5), 0);
       counter_ = 0;
       return;
     case ctl::kSaveAs:
-      model().SaveEchelonDisplay(LetterIndex(296));
+      model().SaveEchelonDisplay(LetterIndex(ctl::kList6));
       return;
     default:
       TDisplayDlg::Command(id);

@@ -13,10 +13,10 @@ constexpr int64_t kToTheEnd = 2147483646;
 
 TLPDlg::TLPDlg(QWidget* parent, MatFrame& model, int32_t* position)
     : TDisplayDlg(parent, "LINPRO", model, model.lpDisplay(), position) {
-  FillLetters(295, 'F');
-  FillLetters(297, 'M');
-  FillLetters(296, 'B');
-  FillLetters(298, 'X');
+  FillLetters(ctl::kList5, 'F');
+  FillLetters(ctl::kList7, 'M');
+  FillLetters(ctl::kList6, 'B');
+  FillLetters(ctl::kList8, 'X');
   SetControlChecked(this, ctl::kRadio1, true);
   for (int id : {295, 296, 297, 298}) OnSelectionChange(id, [this] { SelectionChanged(); });
   for (int id : {251, 252}) OnClick(id, [this] { SelectionChanged(); });
@@ -31,7 +31,8 @@ void TLPDlg::SelectionChanged() {
 }
 
 int TLPDlg::Run(int64_t budget) {
-  return model().LinearProgram(LetterIndex(295), LetterIndex(297), LetterIndex(296), budget,
+  return model().LinearProgram(LetterIndex(ctl::kList5), LetterIndex(ctl::kList7),
+                               LetterIndex(ctl::kList6), budget,
                                ControlChecked(this, ctl::kRadio1));
 }
 
@@ -52,7 +53,7 @@ void TLPDlg::Command(int id) {
       counter_ = -1;
       return;
     case ctl::kSaveAs:
-      model().SaveLPDisplay(LetterIndex(298));
+      model().SaveLPDisplay(LetterIndex(ctl::kList8));
       return;
     default:
       TDisplayDlg::Command(id);

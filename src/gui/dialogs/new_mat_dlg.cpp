@@ -9,7 +9,7 @@
 namespace tabulo {
 namespace {
 
-constexpr int kFirstChoice = 251;  // 251 "zeros" ... 255 "colunas de probabilidades"
+constexpr int kFirstChoice = ctl::kRadio1;  // "zeros" ... 255 "colunas de probabilidades"
 constexpr int kChoices = 5;
 constexpr size_t kFieldLength = 29;
 
@@ -17,7 +17,7 @@ constexpr size_t kFieldLength = 29;
 
 TNewMatDlg::TNewMatDlg(QWidget* parent, MatFrame& model, int32_t* position)
     : TCommandDlg(parent, "NEWMAT", model, position) {
-  FillLetters(296, 'M');
+  FillLetters(ctl::kList6, 'M');
   SetControlChecked(this, kFirstChoice, true);
   for (int id = kFirstChoice; id < kFirstChoice + kChoices; ++id)
     OnClick(id, [this] { ShowColumnsField(); });
@@ -59,11 +59,11 @@ void TNewMatDlg::SetPresets(bool integer) {
 }
 
 void TNewMatDlg::Create() {
-  std::string rows = Text(211, kFieldLength), cols = Text(212, kFieldLength);
-  std::string low = Text(213, kFieldLength), high = Text(214, kFieldLength);
-  std::string diagonal = Text(215, kFieldLength);
+  std::string rows = Text(ctl::kEdit1, kFieldLength), cols = Text(ctl::kEdit2, kFieldLength);
+  std::string low = Text(ctl::kEdit3, kFieldLength), high = Text(ctl::kEdit4, kFieldLength);
+  std::string diagonal = Text(ctl::kEdit5, kFieldLength);
   NewMatrixRequest request{Choice(), rows, cols, low, high, diagonal};
-  model().NewMatrix(LetterIndex(296), request);
+  model().NewMatrix(LetterIndex(ctl::kList6), request);
 }
 
 }  // namespace tabulo

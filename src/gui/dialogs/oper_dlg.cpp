@@ -11,7 +11,7 @@ namespace tabulo {
 
 TOperDlg::TOperDlg(QWidget* parent, MatFrame& model, int32_t* position)
     : TDisplayDlg(parent, "OPER", model, model.opsDisplay(), position) {
-  FillLetters(291, 'M');
+  FillLetters(ctl::kList1, 'M');
   SetControlChecked(this, ctl::kRadio1, true);
   for (int id : {251, 252}) OnClick(id, [this] { FollowLines(); });
   FollowLines();
@@ -30,7 +30,8 @@ void TOperDlg::FollowLines() {
 }
 
 void TOperDlg::UpdateUndo() {
-  if (auto* undo = Control<QAbstractButton>(this, 98)) undo->setEnabled(model().CanUndoOperation());
+  if (auto* undo = Control<QAbstractButton>(this, ctl::kUndo))
+    undo->setEnabled(model().CanUndoOperation());
 }
 
 void TOperDlg::showEvent(QShowEvent* event) {
@@ -41,7 +42,7 @@ void TOperDlg::showEvent(QShowEvent* event) {
 void TOperDlg::Command(int id) {
   switch (id) {
     case ctl::kRename:
-      model().LoadOpsDisplay(LetterIndex(291));
+      model().LoadOpsDisplay(LetterIndex(ctl::kList1));
       break;
     case ctl::kMultiply:
       model().MultiplyLine(ControlText(this, ctl::kEdit2), ControlText(this, ctl::kEdit1),

@@ -41,7 +41,9 @@ constexpr int kExitCommand = 24310;
 constexpr int kFirstDecompositionCommand = 30800;
 
 bool IsDialogCommand(int id) {
-  for (int c : {500, 630, 631, 632, 633, 634, 560, 620, 617, 616, 619, 662})
+  for (int c : {cmd::kNewMatrix, cmd::kRotation2D, cmd::kRotation3D, cmd::kReflectProject,
+                cmd::kUnitary, cmd::kIntegerRotation3D, cmd::kFormula, cmd::kCopyColumn,
+                cmd::kSolve, cmd::kLinearProgram, cmd::kEchelon, cmd::kLineOperations})
     if (id == c) return true;
   return false;
 }
@@ -188,15 +190,15 @@ void TMatFrame::RebuildLetterMenus() {
       connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
       return a;
     };
-    list->insertAction(before, add(list, 500 + letter));
-    if (report) report->addAction(add(report, 530 + letter));
+    list->insertAction(before, add(list, cmd::kFirstShowMatrix - 1 + letter));
+    if (report) report->addAction(add(report, cmd::kFirstMatrixReport - 1 + letter));
   }
-  for (int id = 400; id <= 402; ++id)
+  for (int id = cmd::kRealMode; id <= cmd::kIntegerMode; ++id)
     if (QAction* a = CommandAction(id)) {
       a->setCheckable(true);
-      a->setChecked(id - 400 == model_.activeMode());
+      a->setChecked(id - cmd::kRealMode == model_.activeMode());
     }
-  if (QAction* a = CommandAction(628)) {
+  if (QAction* a = CommandAction(cmd::kWhiteBackground)) {
     a->setCheckable(true);
     a->setChecked(model_.whiteBackground());
   }
@@ -258,7 +260,7 @@ void TMatFrame::ReceiveHandOver(const std::string& path) {
 // letter the Solve dialog starts with.
 void TMatFrame::ShowWorkedStepper(EchelonForm form) {
   model_.SetEchelonForm(form, 1);
-  dialogs_->Show(619);
+  dialogs_->Show(cmd::kEchelon);
   if (auto* dialog = qobject_cast<TEchDlg*>(dialogs_->Dialog(619))) dialog->Restart();
 }
 
@@ -293,20 +295,21 @@ bool TMatFrame::CommandEnabled(int id) {
 void TMatFrame::Command(int id) {
   if (IsDialogCommand(id)) {
     // The plain stepper again after a worked inverse or system.
-    if (id == 619 && model_.echelonForm() != EchelonForm::kPlain)
+    if (id == cmd::kEchelon && model_.echelonForm() != EchelonForm::kPlain)
       return ShowWorkedStepper(EchelonForm::kPlain);
     dialogs_->Show(id);
     return;
   }
-  if (id >= 501 && id <= 526) {
-    if (MatrixDocument* d = model_.workspace().At(model_.activeKind(), id - 500)) {
+  if (id >= cmd::kFirstShowMatrix && id <= cmd::kLastShowMatrix) {
+    if (MatrixDocument* d =
+            model_.workspace().At(model_.activeKind(), id - cmd::kFirstShowMatrix + 1)) {
       d->hidden = false;
       DocumentShown(*d);
     }
     return;
   }
-  if (id >= 531 && id <= 556) {
-    model_.MatrixReport(id - 531);
+  if (id >= cmd::kFirstMatrixReport && id <= cmd::kLastMatrixReport) {
+    model_.MatrixReport(id - cmd::kFirstMatrixReport);
     return;
   }
   if (id >= kFirstDecompositionCommand && id < kFirstDecompositionCommand + kDecompositionKinds) {
@@ -330,7 +333,7 @@ void TMatFrame::Command(int id) {
     case cmd::kRealMode:
     case cmd::kComplexMode:
     case cmd::kIntegerMode:
-      model_.SwitchMode(id - 400);
+      model_.SwitchMode(id - cmd::kRealMode);
       return;
     case cmd::kWhiteBackground:
       model_.ToggleWhiteBackground();

@@ -325,7 +325,7 @@ bool TMatWin::EditOnce(int32_t row, int32_t column) {
   int32_t line = denominator ? doc_.visibleRows : row - doc_.firstRow;
   QPoint at = grid_->mapToGlobal(QPoint(right - box.offset, layout_.RowTop(line)));
   TEditDlg dialog(this, &text, at.x(), at.y(), SlotFont(0), box.templateName);
-  if (auto* edit = Control<QLineEdit>(&dialog, 211))
+  if (auto* edit = Control<QLineEdit>(&dialog, ctl::kEdit1))
     connect(edit, &QLineEdit::returnPressed, &dialog, [&dialog] { dialog.Command(kAnswerOk); });
   int result;
   {
@@ -413,11 +413,11 @@ void TMatWin::ColourRoleChanged(int) {
 }
 
 void TMatWin::UpdateMenuChecks() {
-  if (QAction* a = CommandAction(601)) {
+  if (QAction* a = CommandAction(cmd::kColumnAdvance)) {
     a->setCheckable(true);
     a->setChecked(doc_.columnAdvance);
   }
-  if (QAction* a = CommandAction(92)) {
+  if (QAction* a = CommandAction(cmd::kMinusSign)) {
     a->setCheckable(true);
     a->setChecked(doc_.format.minusGlyphOn);
   }

@@ -53,10 +53,10 @@ void TEditRGBDlg::Refresh() {
 }
 
 void TEditRGBDlg::Command(int id) {
-  if (id == 91) {
+  if (id == ctl::kApply) {
     window_.ApplyParts(ControlText(this, ctl::kEdit1), ControlText(this, ctl::kEdit2),
                        ControlText(this, ctl::kEdit3));
-  } else if (id == kAnswerCancel || id == 357) {
+  } else if (id == kAnswerCancel || id == cmd::kClose) {
     HideDialog();
   }
 }
@@ -169,7 +169,7 @@ void TColWin::Hide() {
 }
 
 void TColWin::Command(int id) {
-  if (id == 357)
+  if (id == cmd::kClose)
     Hide();
   else
     TPreWin::Command(id);

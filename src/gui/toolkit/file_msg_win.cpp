@@ -191,7 +191,8 @@ void TFileMsgWin::Command(int id) {
       ShowHelp(state_.helpNames[0], std::string());
       return;
     default:
-      if (id >= 330 && id <= 342) ShowHelp(state_.helpNames[size_t(id - 328)], std::string());
+      if (id >= cmd::kFirstHelp && id <= cmd::kLastHelp)
+        ShowHelp(state_.helpNames[size_t(id - cmd::kFirstHelp + 2)], std::string());
   }
 }
 

@@ -17,9 +17,10 @@ TPrnSpecsDlg::TPrnSpecsDlg(TFileMsgWin& window, PrintSettings& settings, int mar
   SetControlText(this, ctl::kEdit4, f.edit214);
   SetControlChecked(this, ctl::kCheck1, f.check271);
   SetControlChecked(this, ctl::kCheck2, f.check272);
-  for (int id : {251, 252, 212, 232}) ShowControl(this, id, f.showRadios);
+  for (int id : {ctl::kRadio1, ctl::kRadio2, ctl::kEdit2, ctl::kLabel2})
+    ShowControl(this, id, f.showRadios);
   ShowControl(this, ctl::kCheck1, f.showCheck271);
-  for (int id : {272, 211, 231}) ShowControl(this, id, f.showCheck272);
+  for (int id : {ctl::kCheck2, ctl::kEdit1, ctl::kLabel1}) ShowControl(this, id, f.showCheck272);
 }
 
 bool TPrnSpecsDlg::CanClose() {

@@ -118,19 +118,19 @@ void TOAKWin::ShowHelp(const std::string& name, const std::string& topic) {
 }
 
 bool TOAKWin::CommandEnabled(int id) {
-  if (id == 75) return notesEnabled && notes_;
+  if (id == cmd::kNotes) return notesEnabled && notes_;
   return TPreWin::CommandEnabled(id);
 }
 
 void TOAKWin::Command(int id) {
-  if (id == 75) {
+  if (id == cmd::kNotes) {
     if (!notes_) return;
     notes_->show();
     notes_->raise();
     notes_->state().hidden = false;
     state_.changed = true;
-  } else if (id >= 200 && id <= 214) {
-    PickRoleColour(id - 200);
+  } else if (id >= cmd::kBackgroundColour && id <= cmd::kLastRoleColour) {
+    PickRoleColour(id - cmd::kBackgroundColour);
   } else {
     TPreWin::Command(id);
   }

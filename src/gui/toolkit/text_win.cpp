@@ -122,7 +122,7 @@ bool TPreTextWin::Search(const std::string& pattern, bool caseSensitive) {
 
 void TPreTextWin::FindCommand() {
   std::string answer = searchText;
-  if (AskText(5, 6, answer, 257) != kAnswerOk) return;
+  if (AskText(msg::kInput, msg::kSearchFor, answer, 257) != kAnswerOk) return;
   if (answer.empty())
     ShowErrorMessage(kNothingToDo);
   else if (!Search(answer, false))
@@ -136,7 +136,7 @@ void TPreTextWin::FindNextCommand() {
 
 void TPreTextWin::MinusGlyphCommand() {
   std::string answer = "150";
-  if (AskText(3, 4, answer, 10) != kAnswerOk) return;
+  if (AskText(msg::kLongHyphen, msg::kMinusGlyphPrompt, answer, 10) != kAnswerOk) return;
   RefreshTextCopy();
   Status status = ReplaceMinusSigns(textCopy_, answer);
   if (status != kOk) {
