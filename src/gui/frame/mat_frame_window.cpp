@@ -36,9 +36,9 @@ namespace tabulo {
 namespace {
 
 const char* const kModeMenus[] = {"FMMENU", "CMMENU", "IMMENU"};
-constexpr int kExitCommand = 24310;
+constexpr int kExitCommand = cmd::kExit;
 // The Calc menu's decompositions, one command per DecompositionKind in order.
-constexpr int kFirstDecompositionCommand = 30800;
+constexpr int kFirstDecompositionCommand = cmd::kEigen;
 
 bool IsDialogCommand(int id) {
   for (int c : {cmd::kNewMatrix, cmd::kRotation2D, cmd::kRotation3D, cmd::kReflectProject,
