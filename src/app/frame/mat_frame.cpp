@@ -24,9 +24,9 @@ std::unique_ptr<MatrixDocument> NewDisplay(const char* fileName, int titleEntry)
 MatFrame::MatFrame(Host& host)
     : host_(host),
       poller_(host),
-      lp_(NewDisplay("lp.fma", 214)),
-      echelon_(NewDisplay("ech.fma", 228)),
-      ops_(NewDisplay("oper.fma", 235)) {
+      lp_(NewDisplay("lp.fma", msg::kLinearProgramData)),
+      echelon_(NewDisplay("ech.fma", msg::kEchelonTitle)),
+      ops_(NewDisplay("oper.fma", msg::kOperationsTitle)) {
   for (int mode = 0; mode < 3; ++mode) {
     const char* ext = KindExtension(KindOfMode(mode));
     openDialogs_[mode] = {MessageTable(msg::kFirstMatrixFilter + mode), ext,

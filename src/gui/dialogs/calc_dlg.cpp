@@ -28,7 +28,7 @@ TCalcDlg::TCalcDlg(MatFrame& model, QWidget* parent) : TDlg(parent, "CALC"), mod
 }
 
 void TCalcDlg::Command(int id) {
-  if (id != 91) {
+  if (id != ctl::kApply) {
     TDlg::Command(id);
     return;
   }

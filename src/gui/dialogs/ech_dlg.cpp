@@ -14,7 +14,7 @@ TEchDlg::TEchDlg(QWidget* parent, MatFrame& model, int32_t* position)
     : TDisplayDlg(parent, "ECH", model, model.echelonDisplay(), position) {
   FillLetters(ctl::kList5, 'M');
   FillLetters(ctl::kList6, 'E');
-  OnSelectionChange(295, [this] { counter_ = -1; });
+  OnSelectionChange(ctl::kList5, [this] { counter_ = -1; });
 }
 
 // "final" leaves the counter, so "passos" goes on from where it stood.

@@ -9,7 +9,7 @@ namespace tabulo {
 TFmlaDlg::TFmlaDlg(QWidget* parent, MatFrame& model, int32_t* position)
     : TCommandDlg(parent, "FMLA", model, position) {
   FillLetters(ctl::kList6, 'M');
-  OnSelectionChange(296, [this] { FollowLetter(); });
+  OnSelectionChange(ctl::kList6, [this] { FollowLetter(); });
   FollowLetter();
 }
 

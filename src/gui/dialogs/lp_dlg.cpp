@@ -18,8 +18,9 @@ TLPDlg::TLPDlg(QWidget* parent, MatFrame& model, int32_t* position)
   FillLetters(ctl::kList6, 'B');
   FillLetters(ctl::kList8, 'X');
   SetControlChecked(this, ctl::kRadio1, true);
-  for (int id : {295, 296, 297, 298}) OnSelectionChange(id, [this] { SelectionChanged(); });
-  for (int id : {251, 252}) OnClick(id, [this] { SelectionChanged(); });
+  for (int id : {ctl::kList5, ctl::kList6, ctl::kList7, ctl::kList8})
+    OnSelectionChange(id, [this] { SelectionChanged(); });
+  for (int id : {ctl::kRadio1, ctl::kRadio2}) OnClick(id, [this] { SelectionChanged(); });
   SelectionChanged();
 }
 

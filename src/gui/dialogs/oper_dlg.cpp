@@ -13,7 +13,7 @@ TOperDlg::TOperDlg(QWidget* parent, MatFrame& model, int32_t* position)
     : TDisplayDlg(parent, "OPER", model, model.opsDisplay(), position) {
   FillLetters(ctl::kList1, 'M');
   SetControlChecked(this, ctl::kRadio1, true);
-  for (int id : {251, 252}) OnClick(id, [this] { FollowLines(); });
+  for (int id : {ctl::kRadio1, ctl::kRadio2}) OnClick(id, [this] { FollowLines(); });
   FollowLines();
   UpdateUndo();
 }
@@ -25,8 +25,9 @@ bool TOperDlg::Columns() const {
 void TOperDlg::FollowLines() {
   bool columns = Columns();
   SetControlText(this, ctl::kLabel11, "X " + MessageTable(columns ? 225 : 226));
-  SetControlText(this, ctl::kLabel13, MessageTable(columns ? 239 : 237));
-  SetControlText(this, ctl::kAddToLine, MessageTable(columns ? 240 : 238));
+  SetControlText(this, ctl::kLabel13, MessageTable(columns ? msg::kColumnsWord : msg::kLinesWord));
+  SetControlText(this, ctl::kAddToLine,
+                 MessageTable(columns ? msg::kAddToColumn : msg::kAddToLine));
 }
 
 void TOperDlg::UpdateUndo() {

@@ -261,7 +261,7 @@ void TMatFrame::ReceiveHandOver(const std::string& path) {
 void TMatFrame::ShowWorkedStepper(EchelonForm form) {
   model_.SetEchelonForm(form, 1);
   dialogs_->Show(cmd::kEchelon);
-  if (auto* dialog = qobject_cast<TEchDlg*>(dialogs_->Dialog(619))) dialog->Restart();
+  if (auto* dialog = qobject_cast<TEchDlg*>(dialogs_->Dialog(cmd::kEchelon))) dialog->Restart();
 }
 
 void TMatFrame::ShowCalcDialog() {

@@ -100,9 +100,9 @@ TMatWin::TMatWin(MatFrame& model, MatrixDocument& document, QWidget* parent,
   setCentralWidget(grid_);
   setFocusProxy(grid_);
   hbar_ = new QScrollBar(Qt::Horizontal, grid_);
-  hbar_->setObjectName("293");
+  hbar_->setObjectName(QString::number(ctl::kHorizontalBar));
   vbar_ = new QScrollBar(Qt::Vertical, grid_);
-  vbar_->setObjectName("294");
+  vbar_->setObjectName(QString::number(ctl::kVerticalBar));
   connect(hbar_, &QScrollBar::valueChanged, this, [this](int v) {
     if (updatingBars_) return;
     doc_.firstColumn = v;
