@@ -24,7 +24,8 @@ bool TOperDlg::Columns() const {
 
 void TOperDlg::FollowLines() {
   bool columns = Columns();
-  SetControlText(this, ctl::kLabel11, "X " + MessageTable(columns ? 225 : 226));
+  SetControlText(this, ctl::kLabel11,
+                 "X " + MessageTable(columns ? msg::kColumnWord : msg::kLineWord));
   SetControlText(this, ctl::kLabel13, MessageTable(columns ? msg::kColumnsWord : msg::kLinesWord));
   SetControlText(this, ctl::kAddToLine,
                  MessageTable(columns ? msg::kAddToColumn : msg::kAddToLine));

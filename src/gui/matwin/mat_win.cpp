@@ -92,9 +92,9 @@ TMatWin::TMatWin(MatFrame& model, MatrixDocument& document, QWidget* parent,
   state_.helpNames[4] = "TBMMISCH";
   slotTitles[0] = 108;
   slotTitles[6] = 109;
-  state_.roleTitles[0] = 104;
-  state_.roleTitles[4] = 106;
-  state_.roleTitles[9] = 107;
+  state_.roleTitles[0] = msg::kBackgroundRole;
+  state_.roleTitles[4] = msg::kHighlightRole;
+  state_.roleTitles[9] = msg::kBorderRole;
 
   grid_ = new GridArea(*this);
   setCentralWidget(grid_);
