@@ -90,8 +90,8 @@ TMatWin::TMatWin(MatFrame& model, MatrixDocument& document, QWidget* parent,
   state_.helpNames[2] = "TBMFILEH";
   state_.helpNames[3] = "TBMEDITH";
   state_.helpNames[4] = "TBMMISCH";
-  slotTitles[0] = 108;
-  slotTitles[6] = 109;
+  slotTitles[0] = msg::kMatrixEntryFont;
+  slotTitles[6] = msg::kTextWindowFont;
   state_.roleTitles[0] = msg::kBackgroundRole;
   state_.roleTitles[4] = msg::kHighlightRole;
   state_.roleTitles[9] = msg::kBorderRole;

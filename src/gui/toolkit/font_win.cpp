@@ -12,7 +12,7 @@
 namespace tabulo {
 
 TFontWin::TFontWin(Host& host, QWidget* parent) : TFileMsgWin(host, parent) {
-  slotTitles.fill(63);
+  slotTitles.fill(msg::kTextWindowTitle);
   state_.settings = WindowState(ScreenDpi()).settings;
 }
 
