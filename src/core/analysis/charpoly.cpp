@@ -47,6 +47,8 @@ bool Hessenberg(std::vector<Real>& h, size_t n, Poller* poller) {
       d *= beta;
       for (size_t k = j + 1; k < n; ++k) at(r, k) -= d * v[k];
     }
+    // The reduction is most of the work: one unit per column, the recurrence the last one.
+    ReportProgress(poller, int64_t(j + 1), int64_t(n - 1));
     if (PollStop(poller, int64_t(n) * int64_t(n - j))) return false;
   }
   return true;
@@ -81,6 +83,7 @@ Status CharPolyCoefficients(const TCplx* a, int32_t n, Poller* poller, Poly& coe
       p[k] = std::move(cur);
       if (PollStop(poller, int64_t(k) * int64_t(k))) return kStopped;
     }
+    if (m >= 2) ReportProgress(poller, int64_t(m - 1), int64_t(m - 1));
     Poly c(m + 1);
     for (size_t d = 0; d <= m; ++d) c[m - d] = TCplx{p[m][d], 0};
     coefficients = std::move(c);
