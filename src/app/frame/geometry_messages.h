@@ -24,5 +24,6 @@ inline constexpr int kEigenspacePlane = 2915;
 inline constexpr int kRotationPlane = 2916;
 inline constexpr int kBasisImages = 2917;
 inline constexpr int kCaption = 2918;
+inline constexpr int kSavePicture = 2919;
 
 }  // namespace tabulo::geometry_msg
