@@ -1,7 +1,8 @@
 """numpy and SciPy, one thread: the longdouble product of two random 1000 x 1000 matrices, the
 broadcast longdouble fill of sin(i*pi/(i+j)) over 1000 x 1000 (i, j from 1), and a dense random
 linear program of 100 constraints in 100 variables (maximise f.x, B x <= c, x >= 0, entries of f
-and B in [0.1, 1], of c in [1, 10]) solved by HiGHS."""
+and B in [0.1, 1], of c in [1, 10]) solved by HiGHS, and the roots of the characteristic
+polynomials of bench_report's whole-numbered matrices."""
 import sys
 
 import numpy as np
@@ -38,13 +39,31 @@ def linear_program(runs):
     report("LinearProgram/100", median_seconds(solve, runs))
 
 
+def whole_matrix(n):
+    """The matrix of bench_report's whole-numbered figures: entries in [-99, 99] from the same
+    64-bit linear congruential generator, row by row."""
+    x, out = n, []
+    for _ in range(n * n):
+        x = (x * 6364136223846793005 + 1442695040888963407) % 2**64
+        out.append((x >> 33) % 199 - 99)
+    return np.array(out, dtype=float).reshape(n, n)
+
+
+def roots(runs):
+    for n in (20, 50, 100):
+        coefficients = np.poly(whole_matrix(n))
+        report(f"Roots/{n}", median_seconds(lambda: np.roots(coefficients), runs))
+
+
 def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 5
-    only = sys.argv[2:] or ["fill", "lp", "product"]
+    only = sys.argv[2:] or ["fill", "lp", "product", "roots"]
     if "fill" in only:
         fill(runs)
     if "lp" in only:
         linear_program(runs)
+    if "roots" in only:
+        roots(runs)
     if "product" in only:
         product(max(3, runs // 2))
 

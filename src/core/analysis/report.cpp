@@ -1,12 +1,12 @@
 #include "core/analysis/report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 #include <vector>
 
-#include "core/analysis/charpoly.h"
 #include "core/analysis/elimination.h"
-#include "core/analysis/poly_roots.h"
+#include "core/analysis/report_poly.h"
 #include "core/numbers/number_text.h"
 
 namespace tabulo {
@@ -39,16 +39,28 @@ TCplx Determinant(const TMatData& m) {
   return det;  // InvertMatrix leaves 0 for a singular matrix
 }
 
-void AppendRoots(const std::vector<TCplx>& roots, const std::vector<int32_t>& multiplicities,
-                 const ReportWindow& w, size_t longest, std::string& text) {
+// x, or 0 when it shows as zero with d decimals, so that no root prints as -0.
+Real ShownOrZero(Real x, int decimals) {
+  return std::fabs(x) < 0.5L * std::pow(10.0L, Real(-decimals)) ? 0 : x;
+}
+
+void AppendRoots(const ReportPolynomial& poly, const ReportWindow& w, size_t longest,
+                 std::string& text) {
   const int width = 2 * (2 * (w.decimals + int(longest)) + 7);
-  for (size_t i = 0; i < roots.size(); ++i) {
-    const Real im = roots[i].im < 0 ? -roots[i].im : roots[i].im;
-    text += FormatCplx(roots[i], width, w.decimals, im > ReportTol);
-    if (multiplicities[i] > 1) {
-      text += " (multiplicidade " + std::to_string(multiplicities[i]) + ")";
+  for (size_t i = 0; i < poly.roots.size(); ++i) {
+    const TCplx z{ShownOrZero(poly.roots[i].re, w.decimals),
+                  ShownOrZero(poly.roots[i].im, w.decimals)};
+    const Real im = z.im < 0 ? -z.im : z.im;
+    text += FormatCplx(z, width, w.decimals, im > ReportTol);
+    if (poly.multiplicities[i] > 1) {
+      text += " (multiplicidade " + std::to_string(poly.multiplicities[i]) + ")";
     }
     text += kCrLf;
+  }
+  if (poly.unconfirmed == 1) {
+    text += std::string(kWarningText) + "1" + kOneUnconfirmedText + kCrLf;
+  } else if (poly.unconfirmed > 1) {
+    text += kWarningText + std::to_string(poly.unconfirmed) + kUnconfirmedText + kCrLf;
   }
 }
 
@@ -79,22 +91,21 @@ size_t AppendCoefficientLines(const Poly& c, const ReportWindow& w, std::string&
 Status CharPolySection(const TMatData& m, ReportWindow& window, std::string& text) {
   const std::string title = kTitle;
   text += title + kCrLf + std::string(title.size() + 2, '-') + kCrLf;
-  Poly c;
-  const Status s = CharPolyCoefficients(m.entries.data(), m.rows, window.poller, c);
+  ReportPolynomial poly;
+  const Status s = ComputeReportPolynomial(m, window.poller, poly);
   if (s == kStopped) {
     text += kStoppedText;
     return kOk;
   }
   if (s != kOk) return s;
   try {
-    std::vector<TCplx> roots;
-    std::vector<int32_t> multiplicities;
-    PolyRoots(window, c, roots, multiplicities);
-    const size_t longest = AppendCoefficientLines(c, window, text);
+    // The window keeps the last point the report looked at: its last root.
+    if (!poly.roots.empty()) window.zValue = poly.roots.back();
+    const size_t longest = AppendCoefficientLines(poly.coefficients, window, text);
     text += kCrLf;
     text += "raizes";
     text += kCrLf;
-    AppendRoots(roots, multiplicities, window, longest, text);
+    AppendRoots(poly, window, longest, text);
   } catch (const std::bad_alloc&) {
     return kNoMemory;
   }

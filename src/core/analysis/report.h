@@ -10,6 +10,16 @@
 // CR LF line ends.
 namespace tabulo {
 
+// The line after the roots when some could not be confirmed: kWarningText, the count, then
+// kOneUnconfirmedText or kUnconfirmedText (message entries 2500 to 2502).
+inline constexpr const char* kWarningText = "aviso: ";
+inline constexpr const char* kOneUnconfirmedText =
+    " raiz n\xe3o p\xf4"
+    "de ser confirmada";
+inline constexpr const char* kUnconfirmedText =
+    " ra\xed"
+    "zes n\xe3o puderam ser confirmadas";
+
 // A report text window holds at most this many characters.
 inline constexpr size_t kReportRoom = 64000;
 
@@ -28,7 +38,9 @@ size_t AppendCoefficientLines(const Poly& c, const ReportWindow& window, std::st
 
 // Appends the characteristic polynomial section of the n x n real matrix m (entries a): title,
 // dashes, and either "não pode calcular" (the poller stopped the coefficients) or the aligned
-// coefficients and the roots. Updates window.zValue. kOk or kNoMemory (text then unspecified).
+// coefficients, every root with its multiplicity and, when some root could not be confirmed, a
+// line that says how many. Leaves the last root in window.zValue. kOk or kNoMemory (text then
+// unspecified).
 Status CharPolySection(const TMatData& m, ReportWindow& window, std::string& text);
 
 // The whole report of the real matrix m as the window's number format shows it, cut to

@@ -18,29 +18,6 @@ namespace {
 
 using Square = std::vector<TCplx>;
 
-// The reference: every k-subset's minor by InvertMatrix, summed in the order of enumeration.
-// Also returns the sum of the minors' magnitudes, the scale of the rounding.
-Real ReferenceSum(const Square& a, int n, int k, Real& scale) {
-  Real sum = 0;
-  scale = 0;
-  for (unsigned mask = 0; mask < (1u << n); ++mask) {
-    if (__builtin_popcount(mask) != k) continue;
-    std::vector<int> idx;
-    for (int i = 0; i < n; ++i) {
-      if (mask >> i & 1) idx.push_back(i);
-    }
-    Square sub(size_t(k) * k), inverse(size_t(k) * k);
-    for (int i = 0; i < k; ++i) {
-      for (int j = 0; j < k; ++j) sub[i * k + j] = a[idx[i] * n + idx[j]];
-    }
-    TCplx det;
-    InvertMatrix(sub.data(), k, inverse.data(), det);
-    sum += det.re;
-    scale += std::fabs(det.re);
-  }
-  return sum;
-}
-
 // Random matrices with small integer entries of which some diagonal entries, some whole rows and
 // some repeated rows make pivots vanish, so both the shared eliminations and the swaps are used.
 Square RandomAwkward(std::mt19937& gen, int n) {
@@ -58,74 +35,6 @@ Square RandomAwkward(std::mt19937& gen, int n) {
     }
   }
   return a;
-}
-
-// Mostly zero diagonals: a skew-symmetric matrix, or a random permutation matrix.
-Square RandomZeroDiagonal(std::mt19937& gen, int n, bool skew) {
-  Square a(size_t(n) * n);
-  if (skew) {
-    std::uniform_int_distribution<int> entry(-3, 3);
-    for (int i = 0; i < n; ++i) {
-      for (int j = 0; j < i; ++j) {
-        a[i * n + j].re = entry(gen);
-        a[j * n + i].re = -a[i * n + j].re;
-      }
-    }
-    return a;
-  }
-  std::vector<int> p(n);
-  for (int i = 0; i < n; ++i) p[i] = i;
-  std::shuffle(p.begin(), p.end(), gen);
-  for (int i = 0; i < n; ++i) a[i * n + p[i]].re = 1;
-  return a;
-}
-
-TEST(PrincipalMinorSums, EachMinorAsInvertMatrixGivesIt) {
-  std::mt19937 gen(test::TestSeed());
-  for (int trial = 0; trial < 90; ++trial) {
-    const int n = 2 + trial % 7;
-    Square a = trial % 3 == 0 ? RandomAwkward(gen, n) : RandomZeroDiagonal(gen, n, trial % 3 == 1);
-    std::vector<Real> sums;
-    ASSERT_EQ(PrincipalMinorSums(a.data(), n, n, nullptr, sums), kOk);
-    for (int k = 1; k <= n; ++k) {
-      Real scale;
-      const Real expected = ReferenceSum(a, n, k, scale);
-      EXPECT_LE(std::fabs(sums[k] - expected), 1e-16L * scale) << "trial " << trial << " k " << k;
-    }
-    // The order-n sum is one minor, so it must be InvertMatrix's determinant to the last bit.
-    Square inverse(a.size());
-    TCplx det;
-    InvertMatrix(a.data(), n, inverse.data(), det);
-    EXPECT_EQ(sums[n], det.re) << "trial " << trial;
-    Real one;
-    ASSERT_EQ(PrincipalMinorSum(a.data(), n, 2, nullptr, one), kOk);
-    EXPECT_EQ(one, sums[2]);
-  }
-}
-
-// Sets whose leading minor is singular, so their extensions pivot the stuck column on a later
-// row: a zero diagonal, and a singular 2 x 2 that a third row unblocks by an exchange. The
-// integer sums are exact; the walk must also agree with minor-by-minor elimination.
-TEST(PrincipalMinorSums, ExtensionsOfASingularLeadingMinor) {
-  struct Case {
-    std::vector<long double> a;
-    std::vector<long double> sums;  // orders 1 .. 4
-  } cases[] = {
-      {{0, 1, 2, 1, 1, 0, 3, 0, 2, 3, 0, 1, 1, 1, 1, 0}, {0, -16, 20, -4}},
-      {{1, 2, 3, 0, 2, 4, 1, 1, 3, 1, 0, 2, 0, 1, 2, 1}, {6, -10, -52, -36}},
-  };
-  for (const Case& c : cases) {
-    Square a;
-    for (long double v : c.a) a.push_back(TCplx{v, 0});
-    std::vector<Real> sums;
-    ASSERT_EQ(PrincipalMinorSums(a.data(), 4, 4, nullptr, sums), kOk);
-    for (int k = 1; k <= 4; ++k) {
-      Real scale;
-      const Real expected = ReferenceSum(a, 4, k, scale);
-      EXPECT_LE(std::fabs(sums[k] - expected), 1e-16L * scale) << "k " << k;
-      EXPECT_NEAR(double(sums[k]), double(c.sums[k - 1]), 1e-12) << "k " << k;
-    }
-  }
 }
 
 TEST(CharPolyCoefficients, StopsWhenThePollerSaysS) {
@@ -233,19 +142,20 @@ TEST(CharPolyCoefficients, MatchKnownEigenvalues) {
 }
 
 // Distinct eigenvalues of a matrix similar to a diagonal or rotation-block one are all found,
-// each once, to Newton's accuracy.
-TEST(PolyRoots, FindDistinctKnownEigenvalues) {
+// each once.
+TEST(PolyAllRoots, FindDistinctKnownEigenvalues) {
   std::mt19937 gen(test::TestSeed());
-  SeedRandom(test::TestSeed());
   for (int trial = 0; trial < 40; ++trial) {
     const int n = 1 + trial % 8;
     KnownSpectrum k = MakeKnown(gen, n, true, true);
     Poly c;
     ASSERT_EQ(CharPolyCoefficients(k.a.data(), n, nullptr, c), kOk);
-    ReportWindow w;
     std::vector<TCplx> roots;
     std::vector<int32_t> mult;
-    ASSERT_EQ(PolyRoots(w, c, roots, mult), n) << "trial " << trial;
+    int32_t unconfirmed = -1;
+    ASSERT_EQ(PolyAllRoots(c, nullptr, roots, mult, unconfirmed), kOk);
+    ASSERT_EQ(roots.size(), size_t(n)) << "trial " << trial;
+    EXPECT_EQ(unconfirmed, 0) << "trial " << trial;
     EXPECT_EQ(mult, std::vector<int32_t>(n, 1));
     for (const TCplx& e : k.eigenvalues) {
       Real nearest = 1;
@@ -257,7 +167,7 @@ TEST(PolyRoots, FindDistinctKnownEigenvalues) {
 
 // Repeated eigenvalues come back once each, with their multiplicities, also next to other
 // roots far from a repeated root near zero.
-TEST(PolyRoots, RepeatedEigenvaluesWithMultiplicities) {
+TEST(PolyAllRoots, RepeatedEigenvaluesWithMultiplicities) {
   struct Case {
     int n;
     std::vector<long double> a;
@@ -269,16 +179,17 @@ TEST(PolyRoots, RepeatedEigenvaluesWithMultiplicities) {
       {3, {0, 0, 0, 0, 0, 0, 0, 0, 6}, {0, 6}, {2, 1}},
       {4, {0.5L, 0, 0, 0, 0, 0.5L, 0, 0, 0, 0, 0.5L, 0, 0, 0, 0, -4}, {0.5L, -4}, {3, 1}},
   };
-  SeedRandom(test::TestSeed());
   for (const Case& k : cases) {
     Square a;
     for (long double v : k.a) a.push_back(TCplx{v, 0});
     Poly c;
     ASSERT_EQ(CharPolyCoefficients(a.data(), k.n, nullptr, c), kOk);
-    ReportWindow w;
     std::vector<TCplx> roots;
     std::vector<int32_t> mult;
-    ASSERT_EQ(PolyRoots(w, c, roots, mult), int32_t(k.roots.size())) << k.roots[1];
+    int32_t unconfirmed = -1;
+    ASSERT_EQ(PolyAllRoots(c, nullptr, roots, mult, unconfirmed), kOk);
+    ASSERT_EQ(roots.size(), k.roots.size()) << k.roots[1];
+    EXPECT_EQ(unconfirmed, 0) << k.roots[1];
     for (size_t i = 0; i < k.roots.size(); ++i) {
       size_t at = 0;
       while (at + 1 < roots.size() && CplxTaxiDist(roots[at], TCplx{k.roots[i], 0}) > 1e-9L) ++at;

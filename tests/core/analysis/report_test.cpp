@@ -4,6 +4,7 @@
 
 #include "support/matrices.h"
 
+#include <random>
 #include <regex>
 #include <string>
 #include <vector>
@@ -162,6 +163,55 @@ TEST(CoefficientLines, LongDegreeLabelsAreCut) {
   EXPECT_EQ(text.substr(0, 33), "grau  coeficiente\r\n100:     1.0\r\n");
   EXPECT_NE(text.find(" 9:      0.0\r\n"), std::string::npos);
   EXPECT_EQ(text.substr(text.size() - 14), " 0:   -123.5\r\n");
+}
+
+}  // namespace
+}  // namespace tabulo
+
+namespace tabulo {
+namespace {
+
+// The roots section: everything after "raizes".
+std::string RootLines(const std::string& text) {
+  return text.substr(text.find("raizes\r\n") + 8);
+}
+
+TEST(MatrixReport, RootsWithExactMultiplicitiesAndAnUnsignedZero) {
+  std::vector<Real> d(49, 0);
+  for (int i = 0; i < 6; ++i) d[size_t(i) * 7 + i] = -2;
+  EXPECT_EQ(RootLines(Report(RealMatrix(7, 7, d))), "-2.00000 (multiplicidade 6)\r\n0.00000\r\n");
+  // Not whole numbers: the roots come from clusters, and a near-zero root still prints 0.
+  for (int i = 0; i < 6; ++i) d[size_t(i) * 7 + i] = -2.5L;
+  d[48] = 1e-30L;
+  EXPECT_EQ(RootLines(Report(RealMatrix(7, 7, d))), "-2.50000 (multiplicidade 6)\r\n0.00000\r\n");
+}
+
+// Random integer matrices of orders 8 to 14 list all n roots, none unconfirmed.
+TEST(MatrixReport, EveryRootOfRandomIntegerMatrices) {
+  const uint32_t seed = test::TestSeed();
+  std::mt19937 gen(seed);
+  std::uniform_int_distribution<int> entry(-99, 99);
+  for (int n = 8; n <= 14; ++n) {
+    std::vector<Real> a(size_t(n) * n);
+    for (Real& x : a) x = entry(gen);
+    const std::string roots = RootLines(Report(RealMatrix(n, n, a)));
+    int count = 0;
+    std::smatch match;
+    const std::regex line("[^\\r]*?(?: \\(multiplicidade (\\d+)\\))?\\r\\n");
+    for (auto it = roots.cbegin(); std::regex_search(it, roots.cend(), match, line);
+         it = match.suffix().first) {
+      count += match[1].matched ? std::stoi(match[1].str()) : 1;
+    }
+    EXPECT_EQ(count, n) << "seed " << seed << " n " << n << "\n" << roots;
+    EXPECT_EQ(roots.find("aviso"), std::string::npos) << "seed " << seed << " n " << n;
+  }
+}
+
+// Eigenvalues 4e18 +- 1 are beyond what the roots' extended precision can tell apart.
+TEST(MatrixReport, SaysHowManyRootsCouldNotBeConfirmed) {
+  const std::string roots = RootLines(Report(RealMatrix(2, 2, {4e18L, 1, 1, 4e18L})));
+  EXPECT_NE(roots.find("aviso: 2 ra\xedzes n\xe3o puderam ser confirmadas\r\n"), std::string::npos)
+      << roots;
 }
 
 }  // namespace
