@@ -47,6 +47,7 @@ const std::map<std::string, Console::Command>& Console::Commands() {
       {"column", {&Console::Column, "column SRC L K"}},
       {"solve", {&Console::SolveCommand, "solve M B|zeros X K"}},
       {"report", {&Console::ReportCommand, "report L"}},
+      {"report-picture", {&Console::ReportPictureCommand, "report-picture L"}},
       {"geometry", {&Console::GeometryCommand, "geometry L"}},
       {"lp", {&Console::Lp, "lp max|min F B C [steps N]"}},
       {"lp-save", {&Console::LpSave, "lp-save L"}},

@@ -69,6 +69,7 @@ class Console {
   bool Ops(const Words&, std::string&);
   bool ReportCommand(const Words&, std::string&);
   bool GeometryCommand(const Words&, std::string&);
+  bool ReportPictureCommand(const Words&, std::string&);
   bool Lp(const Words&, std::string&);
   bool LpSave(const Words&, std::string&);
   // Prints a display document: its title, its matrix as the text export makes it, and the

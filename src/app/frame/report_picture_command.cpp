@@ -1,0 +1,25 @@
+// The picture of the report's characteristic polynomial: what the picture window draws and the
+// console prints.
+#include "app/frame/mat_frame.h"
+#include "app/frame/report_picture_messages.h"
+#include "app/frame/report_picture_text.h"
+
+namespace tabulo {
+
+Status MatFrame::ReportPicture(int letterIndex, PolyPicture& facts, std::string& text) {
+  const MatrixDocument* d = workspace_.At(activeKind(), letterIndex + 1);
+  Status s = kMatrixNotFound;
+  if (d) {
+    const TMatData& m = d->matrix();
+    s = m.kind == mkReal && m.rows == m.cols && m.rows > 0 ? ComputePolyPicture(m, &poller_, facts)
+                                                           : picture_msg::kNotSquareReal;
+  }
+  if (s != kOk) {
+    if (s > 0) ShowError(s);  // a stop is the user's own doing
+    return s;
+  }
+  text = PolyPictureText(facts, d->format.decimals);
+  return kOk;
+}
+
+}  // namespace tabulo
