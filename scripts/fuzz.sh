@@ -14,7 +14,8 @@ shift || true
 build=${FUZZ_BUILD:-$root/build-fuzzers}
 out=${FUZZ_OUT:-$build/runs}
 jobs=${FUZZ_JOBS:-4}
-all=(calc formula entry_text matrix_file settings table_extract command_line single_instance)
+all=(calc formula entry_text matrix_file settings table_extract pasted_table matrix_market
+  command_line single_instance)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 

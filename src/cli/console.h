@@ -56,6 +56,12 @@ class Console {
   bool TeX(const Words&, std::string&);
   bool Paste(const Words&, std::string&);
   bool PasteFile(const Words&, std::string&);
+  bool Copy(const Words&, std::string&);
+  bool DecimalComma(const Words&, std::string&);
+  bool Import(const Words&, std::string&);
+  bool ExportTable(const Words&, std::string&);
+  bool Convert(const Words&, std::string&);
+  bool View(const Words&, std::string&);
   bool New(const Words&, std::string&);
   bool Rot2D(const Words&, std::string&);
   bool Rot3D(const Words&, std::string&);

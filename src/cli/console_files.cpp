@@ -1,5 +1,7 @@
 #include "cli/console.h"
 
+#include <cctype>
+
 #include "app/toolkit/text_document.h"
 #include "cli/console_words.h"
 #include "core/documents/file_io.h"
@@ -50,9 +52,38 @@ bool Console::TeX(const Words& w, std::string& error) {
   return true;
 }
 
+namespace {
+
+// The typed text with "\t" as a tab and "\n" as a line feed, where the letter is not the start
+// of a longer word, so that LaTeX's \\, \frac, \neq and \text stay as they are.
+std::string Unescape(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size()) {
+      const char next = text[i + 1];
+      const bool word =
+          i + 2 < text.size() && std::isalpha(static_cast<unsigned char>(text[i + 2]));
+      if ((next == 't' || next == 'n') && !word) {
+        out += next == 't' ? '\t' : '\n';
+        ++i;
+        continue;
+      }
+      if (next == '\\') {
+        out += "\\\\";
+        ++i;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+}  // namespace
+
 bool Console::Paste(const Words& w, std::string&) {
   if (w.size() < 2) return false;
-  host_.SetClipboard(Rest(w, 1));
+  host_.SetClipboard(Unescape(Rest(w, 1)));
   frame_.PasteMatrixCommand();
   return true;
 }

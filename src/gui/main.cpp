@@ -12,6 +12,7 @@
 #include "gui/frame/mat_icon.h"
 #include "gui/frame/single_instance.h"
 #include "gui/toolkit/gui_host.h"
+#include "gui/toolkit/qt_translations.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   SeedRandomFromEnvironment();
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
+  InstallStandardTranslations();
   // Desktops match the windows to the installed entry "tabulo.desktop" (name, icon, file types).
   QGuiApplication::setDesktopFileName(QStringLiteral("tabulo"));
   app.setWindowIcon(ProgramIcon("MATICON"));

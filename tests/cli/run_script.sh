@@ -9,6 +9,8 @@ options=$(head -n 1 "$script" | sed -n 's/^#! *//p')
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+# Settings files the script writes stay in its folder, never in the user's.
+export XDG_CONFIG_HOME="$work/config"
 # shellcheck disable=SC2086
 TABULO_SEED=1 "$cli" $options "$script" >"$work/out" 2>"$work/err"
 echo "exit $?" >>"$work/out"

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLineEdit>
 
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 
@@ -173,6 +176,28 @@ TEST_F(Chain, MarginsDialogRefusesAndCancelRestores) {
   EXPECT_TRUE(doc.state().changed);  // document windows count setting edits
 }
 
+// Under a decimal-comma desktop the fields still show and read back a decimal point, so an ok
+// without edits keeps the margins.
+TEST_F(Chain, MarginsDialogIgnoresTheDecimalCommaLocale) {
+  const char* old = std::setlocale(LC_ALL, nullptr);
+  const std::string saved = old ? old : "C";
+  if (!std::setlocale(LC_ALL, "pt_BR.UTF-8")) GTEST_SKIP() << "pt_BR.UTF-8 is not generated";
+  Document doc(host);
+  doc.state().marginsKind = 0;
+  for (int round = 0; round < 2; ++round) {
+    test::WhenModal([&](QWidget& d) {
+      EXPECT_EQ(ControlText(&d, 213), "2.54");
+      EXPECT_EQ(ControlText(&d, 214), "2.54");
+      static_cast<TDlg&>(d).Command(1);
+    });
+    doc.RunCommand(304);
+    EXPECT_NEAR(double(doc.state().print.values[1]), 1.0, 1e-12) << round;
+    EXPECT_NEAR(double(doc.state().print.values[2]), 1.0, 1e-12) << round;
+  }
+  EXPECT_TRUE(host.Errors().empty());
+  std::setlocale(LC_ALL, saved.c_str());
+}
+
 TEST_F(Chain, SettingsFileWrittenAtDestructionAndReadAtSetUp) {
   const std::string name = "chain-test.ini";
   {
@@ -217,6 +242,27 @@ TEST(Fonts, DefaultRecordsSurviveTheQtFont) {
   QFont again = FontFromRecord(r, 14);
   EXPECT_TRUE(again.bold());
   EXPECT_TRUE(again.italic());
+}
+
+// The font dialog opens on the face the slot is drawn in, not on the name fontconfig
+// substitutes, and an ok without changes keeps a fixed-pitch grid.
+TEST_F(Chain, FontDialogOpensOnTheDrawnFaceAndKeepsItFixed) {
+  Document doc(host);
+  const LogFontRecord before = doc.state().settings.fonts[0];
+  ASSERT_EQ(FaceName(before), "Courier New");
+  const QFontInfo drawn(doc.SlotFont(0));
+  ASSERT_TRUE(drawn.fixedPitch());
+  test::WhenModal([&](QWidget& d) {
+    auto& dialog = static_cast<QFontDialog&>(d);
+    EXPECT_EQ(dialog.currentFont().family(), drawn.family());
+    EXPECT_EQ(dialog.currentFont().pointSize(), doc.state().settings.pointSizes[0]);
+    dialog.accept();
+  });
+  ASSERT_TRUE(doc.ChooseFont(0));
+  EXPECT_EQ(FaceName(doc.state().settings.fonts[0]), "Courier New");
+  EXPECT_EQ(doc.state().settings.fonts[0].pitchAndFamily, before.pitchAndFamily);
+  EXPECT_TRUE(QFontInfo(doc.SlotFont(0)).fixedPitch());
+  EXPECT_EQ(QFontInfo(doc.SlotFont(0)).family(), drawn.family());
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <QFile>
 #include <QRegularExpression>
 #include <filesystem>
 
+#include "app/message_table.h"
 #include "app/toolkit/colours.h"
 #include "gui/toolkit/col_win.h"
 #include "gui/toolkit/dialog_builder.h"
@@ -108,18 +113,26 @@ class Printing : public ::testing::Test {
  protected:
   void SetUp() override {
     App();
-    pdf = (std::filesystem::temp_directory_path() /
-           ("tabulo-print-" + std::to_string(getpid()) + ".pdf"))
-              .string();
+    pdf = Scratch("a");
+    CurrentPrinterChoice() = PrinterChoice();
   }
-  void TearDown() override { std::filesystem::remove(pdf); }
+  void TearDown() override {
+    for (const char* name : {"a", "b"}) std::filesystem::remove(Scratch(name));
+    CurrentPrinterChoice() = PrinterChoice();
+  }
+  static std::string Scratch(const std::string& name) {
+    return (std::filesystem::temp_directory_path() /
+            ("tabulo-print-" + std::to_string(getpid()) + name + ".pdf"))
+        .string();
+  }
   // Pages of the PDF as the file's page objects count them.
-  int PdfPages() {
-    QFile file(QString::fromStdString(pdf));
+  int PdfPages(const std::string& path) {
+    QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) return -1;
     QByteArray bytes = file.readAll();
     return int(QString::fromLatin1(bytes).count(QRegularExpression("/Type\\s*/Page[^s]")));
   }
+  int PdfPages() { return PdfPages(pdf); }
   int Print(const std::string& text, QPageLayout::Orientation orientation) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -147,6 +160,67 @@ TEST_F(Printing, LandscapeUsesTheShorterPage) {
   for (int i = 0; i < 50; ++i) text += "linha " + std::to_string(i) + "\r\n";
   EXPECT_EQ(Print(text, QPageLayout::Portrait), 1);
   EXPECT_EQ(Print(text, QPageLayout::Landscape), 2);
+}
+
+// The printer set-up as a user drives it: the "Print to File (PDF)" entry and a file name.
+void ChoosePdfFile(QWidget& dialog, const std::string& path) {
+  auto* printers = dialog.findChild<QComboBox*>("printers");
+  ASSERT_NE(printers, nullptr);
+  int pdfEntry = printers->count() - 1;  // Qt lists the file entry last
+  printers->setCurrentIndex(pdfEntry);
+  auto* file = dialog.findChild<QLineEdit*>("filename");
+  ASSERT_NE(file, nullptr);
+  file->setText(QString::fromStdString(path));
+  static_cast<QDialog&>(dialog).accept();
+}
+
+// Each job uses the printer of the latest set-up, also after a job that failed.
+TEST_F(Printing, TheSetUpChoosesThePrinterOfTheNextJobs) {
+  test::ScriptedHost host;
+  TPreTextWin window(host, nullptr, "t", "texto.txt", "uma linha\r\n", 2);
+  CurrentPrinterChoice().format = QPrinter::PdfFormat;
+  CurrentPrinterChoice().outputFile = "/nonexistent-folder/x.pdf";
+  window.RunCommand(97);
+  const std::string failed = "ask |" + MessageTable(2300) + " -> 1";
+  ASSERT_EQ(host.log, std::vector<std::string>{failed});
+  for (const std::string& target : {Scratch("a"), Scratch("b")}) {
+    test::WhenModal([&](QWidget& d) { ChoosePdfFile(d, target); });
+    window.RunCommand(93);
+    window.RunCommand(97);
+    EXPECT_EQ(PdfPages(target), 1) << target;
+  }
+  EXPECT_EQ(host.log.size(), 1u) << "no further failure";
+  test::WhenModal([](QWidget& d) { static_cast<QDialog&>(d).reject(); });
+  window.RunCommand(93);
+  std::filesystem::remove(Scratch("b"));
+  window.RunCommand(97);
+  EXPECT_EQ(PdfPages(Scratch("b")), 1) << "a cancelled set-up keeps the choice";
+}
+
+// With no printer installed the job is offered as a PDF file; "não" prints nothing.
+TEST_F(Printing, WithoutAnyPrinterAPdfFileIsOffered) {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
+  test::ScriptedHost host;
+  TPreTextWin window(host, nullptr, "t", "/tmp/notas.txt", "uma linha\r\n", 2);
+  host.askAnswers = {kAnswerNo, kAnswerYes};
+  host.savePaths = {pdf};
+  window.RunCommand(97);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  window.RunCommand(97);
+  EXPECT_EQ(PdfPages(), 1);
+  const std::string offer = "ask |" + MessageTable(2301);
+  ASSERT_EQ(host.log.size(), 2u);
+  EXPECT_EQ(host.log[0], offer + " -> 7");
+  EXPECT_EQ(host.log[1], offer + " -> 6");
+  EXPECT_EQ(CurrentPrinterChoice().format, QPrinter::NativeFormat) << "the set-up stays as it was";
+  // An existing file is replaced only after the program's overwrite question.
+  const auto written = std::filesystem::last_write_time(pdf);
+  host.askAnswers = {kAnswerYes, kAnswerNo};
+  host.savePaths = {pdf};
+  window.RunCommand(97);
+  ASSERT_EQ(host.log.size(), 4u);
+  EXPECT_EQ(host.log[3], "ask " + MessageTable(2) + "|" + MessageTable(13) + " -> 7");
+  EXPECT_EQ(std::filesystem::last_write_time(pdf), written);
 }
 
 }  // namespace

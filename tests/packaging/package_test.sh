@@ -22,13 +22,14 @@ deb=${debs[0]}
 root=$work/root
 dpkg -x "$deb" "$root"
 
-# Control fields: the libraries come from dpkg-shlibdeps, the Qt platform plugins by hand.
+# Control fields: the libraries come from dpkg-shlibdeps, the Qt platform plugins and
+# translations by hand.
 [ "$(dpkg-deb -f "$deb" Package)" = tabulo ] || fail "package name is not tabulo"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] ||
   fail "architecture differs from this machine's"
 depends=$(dpkg-deb -f "$deb" Depends)
 wanted_deps=(libc6 libstdc++6)
-[ "$with_gui" = 1 ] && wanted_deps+=(libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins)
+[ "$with_gui" = 1 ] && wanted_deps+=(libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n)
 dep_names=$(sed 's/([^)]*)//g; s/[,|]/\n/g; s/ //g' <<<"$depends")
 for dep in "${wanted_deps[@]}"; do
   grep -qxF "$dep" <<<"$dep_names" || fail "Depends lacks $dep: $depends"

@@ -58,6 +58,7 @@ Status MatrixDocument::ReadFrom(const std::string& path) {
   matrix_ = std::move(f.matrix);
   firstRow = firstColumn = 0;
   layoutDirty = true;
+  placeFromFile = true;
   fileName = path;
   nameConfirmed = true;
   changed = false;

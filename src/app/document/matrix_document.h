@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/document/integer_view.h"
 #include "app/document/text_output.h"
 #include "app/document/undo_record.h"
 #include "app/host.h"
@@ -34,6 +35,8 @@ class MatrixDocument {
   int32_t highlightColumn = -1;
   // Option "Col por col autoavanço".
   bool columnAdvance = true;
+  // What the grid of an integer document shows (the window's view only; never stored).
+  IntegerView integerView = IntegerView::kNumerators;
 
   // The value of Z in typed entries, and the root tolerance of the report (both kept per window).
   TCplx zValue = CplxZero;
@@ -63,6 +66,10 @@ class MatrixDocument {
 
   // The entry text as the grid shows it; index rows * cols is the integer denominator.
   std::string EntryText(int64_t index) const { return FormatEntry(matrix_, index, format); }
+  // The text an entry's edit box starts with: the grid's text, except that an integer entry is
+  // its whole value (a reduced fraction such as 3/2 over a denominator other than 1), so that
+  // confirming the text unchanged keeps the value.
+  std::string EditText(int64_t index) const;
   // Sets the field width from the entries (integer: 8; real and complex: from the widest integer
   // part at the current decimals).
   void AutoFieldWidth();
@@ -93,8 +100,12 @@ class MatrixDocument {
 
   // --- entry editing ---
   // Reads `text` typed into entry (row, column); row == rows edits the integer denominator.
-  // Returns 0 or the message number to show. Real and complex texts are calculations of one
-  // number; integer texts are read as big integers.
+  // Returns 0 or the message number to show. Texts are calculations of one number. In integer
+  // documents the number is read exactly and is the value of the entry (1.5, 2/3, 1e3, 7): the
+  // common denominator becomes the least common multiple of the old one and the value's, the
+  // other numerators are scaled to keep their fractions, and one undo record restores all; the
+  // denominator's text is the denominator's value. A text that gives no number there is
+  // kCannotCompute.
   Status EditEntry(int32_t row, int32_t column, const std::string& text);
   bool editing = false;
   // The continuous-edit chain: Start at an entry, then after each successful edit Advance()
@@ -120,8 +131,13 @@ class MatrixDocument {
   // Writes the document to path: kOk (name confirmed, unchanged) or kCannotSave.
   Status WriteTo(const std::string& path);
   // Reads a matrix file of the document's kind in place of its matrix: kOk (unchanged, name
-  // confirmed), kCannotOpen or kNoMemory; nothing changes on failure.
+  // confirmed, the window rectangle read and placeFromFile set), kCannotOpen or kNoMemory;
+  // nothing changes on failure.
   Status ReadFrom(const std::string& path);
+  // Set by a successful read: the front end places the window by the rectangle read (when it
+  // fits the screen) before showing it, and clears the mark. The front end keeps `window`'s
+  // rectangle current as the window moves, so that saving writes where the window is.
+  bool placeFromFile = false;
   // "Salvar": writes under the confirmed name, else asks for one (and before replacing an
   // existing file); message 12 on failure. True when saved.
   bool Save(Host& host);
@@ -140,6 +156,9 @@ class MatrixDocument {
   // changed) the front end is told to measure again.
   void Relayout(bool recomputeLayout);
   Status EditInteger(int32_t row, int32_t column, const std::string& text);
+  Status SetDenominator(TBigInt value);
+  Status SetEntryValue(int32_t row, int32_t column, const TBigInt& p, const TBigInt& q);
+  Status SetDenominatorValue(const TBigInt& p, const TBigInt& q);
   Status EditScalar(int32_t row, int32_t column, const std::string& text);
 
   int letter_;

@@ -9,6 +9,7 @@
 #include "core/analysis/geometry.h"
 #include "core/analysis/line_ops.h"
 #include "core/analysis/poly_picture.h"
+#include "core/documents/matrix_text_forms.h"
 #include "core/formula/formula_engine.h"
 #include "core/matrix/calc_eval.h"
 
@@ -149,6 +150,27 @@ class MatFrame {
   // "Texto externo": the document's matrix as plain text in its export text window.
   void ExportMatrixText(MatrixDocument& d);
 
+  // --- the classroom formats: spreadsheets, CSV, LaTeX, Markdown, Matrix Market ---
+  // "Copiar como": the matrix as text in a form, put on the clipboard and returned.
+  std::string CopyMatrixAs(MatrixDocument& d, CopyForm form);
+  // Whether "planilha" copies and exports use decimal commas; remembered in a settings file.
+  bool SheetDecimalComma();
+  void SetSheetDecimalComma(bool comma);
+  // "Importar": a CSV or Matrix Market file, chosen in the open dialog, into a free letter of
+  // the workspace of the file's number kind.
+  void ImportMatrixCommand();
+  void ImportFile(const std::string& path);
+  // "Exportar": the save dialog, the overwrite question, then CSV or Matrix Market by the
+  // extension. ExportMatrixFile is the same without dialogs; returns the status (shown).
+  void ExportMatrixCommand(MatrixDocument& d);
+  Status ExportMatrixFile(MatrixDocument& d, const std::string& path, bool decimalComma);
+  // "Copiar para o modo inteiro" / "real": a copy in the workspace of `target` (mkInteger from a
+  // real document, mkReal from an integer one) under its free letter, with notes naming the
+  // source. Returns the status (shown).
+  Status CopyToMode(MatrixDocument& d, MatKind target);
+  // How an integer document shows its entries: numerators, fractions or decimals.
+  void SetIntegerView(MatrixDocument& d, IntegerView view);
+
  private:
   std::unique_ptr<MatrixDocument> NewDocument(MatKind kind, int letter, TMatData matrix);
   // Records and performs one operation on the operations display, showing a field error.
@@ -161,6 +183,10 @@ class MatFrame {
   // leaves it a zero matrix), an existing one after the overwrite question (a refused file
   // leaves its matrix as it was). Message 11 for a refused file.
   void OpenIntoLetter(MatKind kind, const std::string& path);
+  // A pasted text in one of the table forms: true when it was one (stored, or its message
+  // shown); false leaves it to the number extraction.
+  bool PasteTableForm(const std::string& text);
+  int sheetDecimalComma_ = -1;  // -1 until the settings file is read
 
   Host& host_;
   HostPoller poller_;

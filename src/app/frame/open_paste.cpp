@@ -64,6 +64,7 @@ void MatFrame::PasteMatrixCommand() {
     ShowError(kNotFound);
     return;
   }
+  if (PasteTableForm(text)) return;
   TMatData m;
   Status s = ExtractTable(text, m);
   if (s != kOk) {

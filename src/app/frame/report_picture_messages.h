@@ -6,7 +6,7 @@
 namespace tabulo::picture_msg {
 
 inline constexpr Status kNotSquareReal = 2700;  // "a figura do polinômio é para matrizes ..."
-inline constexpr Status kCannotPrint = 2701;    // "não foi possível imprimir"
+
 inline constexpr int kDegree = 3102;
 inline constexpr int kRealRoots = 3103;
 inline constexpr int kNoRealRoot = 3104;

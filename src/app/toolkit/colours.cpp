@@ -1,6 +1,7 @@
 #include "app/toolkit/colours.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/numbers/real.h"
 
@@ -14,6 +15,32 @@ int RoleDrawIndex(int index, int background) {
   index = PaletteIndex(index);
   if (index != PaletteIndex(background)) return index;
   return index == 0 ? kWhiteIndex : 0;
+}
+
+namespace {
+
+constexpr uint32_t kBlack = 0x000000, kWhite = 0xffffff;
+constexpr double kReadableContrast = 4.5;
+
+// The relative luminance of a 0x00BBGGRR colour, from its linearised sRGB parts.
+double Luminance(uint32_t colour) {
+  auto linear = [](uint32_t part) {
+    double c = double(part & 0xff) / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour) + 0.7152 * linear(colour >> 8) + 0.0722 * linear(colour >> 16);
+}
+
+double Contrast(uint32_t a, uint32_t b) {
+  double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+uint32_t ContrastingInk(uint32_t fill, uint32_t ink) {
+  if (Contrast(fill, ink) >= kReadableContrast) return ink;
+  return Contrast(fill, kBlack) >= Contrast(fill, kWhite) ? kBlack : kWhite;
 }
 
 ColourGrid::ColourGrid(int width, int height)

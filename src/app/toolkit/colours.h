@@ -18,6 +18,11 @@ int PaletteIndex(int index);
 // colour equal to the background is drawn black, or white when the background is black.
 int RoleDrawIndex(int index, int background);
 
+// The text colour for an entry drawn on `fill` (the highlighted entry of the display windows):
+// `ink` when it reads well there (a contrast ratio of at least 4.5 to 1 between the two
+// luminances), else black or white, whichever contrasts more with the fill.
+uint32_t ContrastingInk(uint32_t fill, uint32_t ink);
+
 // The colour window's cells for a client area of `width` x `height` pixels: w = width / 11,
 // h = height / 7.
 struct ColourGrid {

@@ -1,10 +1,10 @@
 #include "app/toolkit/margins.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "app/toolkit/page_layout.h"
 #include "core/numbers/cplx.h"
+#include "core/numbers/number_text.h"
 #include "core/numbers/real.h"
 
 namespace tabulo {
@@ -13,10 +13,9 @@ namespace {
 constexpr Real kCmPerInch = 2.54L;
 constexpr Real kInchPerCm = 0.39370078740157477L;
 
+// The field text never follows the desktop's decimal comma: "2,54" would read back as 2.
 std::string Centimetres(Real inches) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%4.2Lf", std::fabs(inches) * kCmPerInch);
-  return buffer;
+  return FormatReal(std::fabs(inches) * kCmPerInch, 4, 2);
 }
 
 Real Inches(const std::string& field) {

@@ -32,8 +32,9 @@ bool EvalSqrt(bool complex, TCplx z, TCplx& out);
 // The n-th root. n = 0 fails; real mode: odd roots of negatives are negative, even ones fail.
 // Complex mode: the principal root; the root of 0 with a negative n fails.
 bool EvalRoot(bool complex, int32_t n, TCplx z, TCplx& out);
-// Gamma of a real x by a continued-fraction form of Stirling's series; false within 0.001 of
-// a pole (0, -1, -2, ...) and above about 861.
+// Gamma of a real x to a few units in the last place, exact for whole x while the factorial is
+// representable (up to 25!) and correctly rounded beyond; false within 0.001 of a pole
+// (0, -1, -2, ...), above about 861 and below about -859.
 bool GammaReal(Real x, Real& out);
 
 // i z, -i z and i z written out: (a, b) becomes (-b, a), (b, -a).

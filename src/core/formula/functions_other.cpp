@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "core/formula/functions_internal.h"
+#include "core/formula/real_pair.h"
 #include "core/numbers/random.h"
 #include "core/numbers/real.h"
 
@@ -114,21 +115,25 @@ bool Root(const FmlaEnv& env, TCplx a, TCplx b, TCplx& out) {
   if (!IsFmlaInteger(a, n)) return false;
   return EvalRoot(env.complex, n, b, out);
 }
+// x(x-1)...(x-k+1) / k! as the product of the factors (x - i) / (k - i), i = 0, 1, ..., carried
+// to about 128 bits with its own exponent: the value is correctly rounded whatever k (so exact
+// for whole arguments while representable), and fails as soon as a partial product passes
+// ExpArgLimit.
 bool Binom(const FmlaEnv& env, TCplx x, TCplx kz, TCplx& out) {
   int32_t k;
   out = CplxOne;
   if (!IsFmlaInteger(kz, k)) return false;
-  Real v = 1;
+  ScaledProduct v(1);
   for (int32_t i = 0; i < k; ++i) {
     if (PollStop(env.poller)) {
       if (env.stopped) *env.stopped = true;
       return false;
     }
-    v = (x.re - i) * v / (k - i);
-    if (v > ExpArgLimit) return false;
-    if (v == 0) break;  // stays 0
+    v.MulDiv(TwoSum(x.re, -Real(i)), Real(k - i));
+    if (v.Above(ExpArgLimit)) return false;
+    if (v.IsZero()) break;  // stays 0
   }
-  out = {v, 0};
+  out = {v.Value(), 0};
   return true;
 }
 bool Mod(const FmlaEnv&, TCplx a, TCplx b, TCplx& out) {

@@ -198,6 +198,7 @@ Item MakeItem(TCalcToken& token, bool integer) {
   if (token.code == kCalcNumber) {
     if (integer) {
       item.node->numerator = std::move(token.integer);
+      item.node->denominator = std::move(token.denominator);
     } else {
       item.node->value = token.value;
     }
@@ -247,12 +248,16 @@ Status BuildCalcTree(std::vector<TCalcToken>& tokens, bool integer,
 
 }  // namespace
 
-Status ParseCalc(std::string_view text, bool integer, std::unique_ptr<TCalcNode>& tree) {
+Status ParseCalc(std::string_view text, CalcNumbers numbers, std::unique_ptr<TCalcNode>& tree) {
   tree.reset();
   std::vector<TCalcToken> tokens;
-  Status s = TokenizeCalc(text, integer, tokens);
+  Status s = TokenizeCalc(text, numbers, tokens);
   if (s != kOk) return s;
-  return BuildCalcTree(tokens, integer, tree);
+  return BuildCalcTree(tokens, IsExact(numbers), tree);
+}
+
+Status ParseCalc(std::string_view text, bool integer, std::unique_ptr<TCalcNode>& tree) {
+  return ParseCalc(text, integer ? CalcNumbers::kInteger : CalcNumbers::kReal, tree);
 }
 
 }  // namespace tabulo

@@ -14,5 +14,9 @@ namespace tabulo {
 // where it may not stand), kNoMemory. Texts of any nesting depth and length are handled
 // without recursion.
 Status ParseCalc(std::string_view text, bool integer, std::unique_ptr<TCalcNode>& tree);
+// The same with numbers read as `numbers` says (calc_token.h): the scalar readings are those of
+// typed entries and scalar fields, where 1.5E+03 is one number; kScalarExact gives the numbers
+// as fractions in numerator and denominator, as integer mode does, and may give kOutOfRange.
+Status ParseCalc(std::string_view text, CalcNumbers numbers, std::unique_ptr<TCalcNode>& tree);
 
 }  // namespace tabulo

@@ -29,7 +29,9 @@ bool EvalScalarNode(TCplx zValue, TCalcNode& node) {
       node.value = zValue;
       return true;
   }
-  return true;
+  // Other letters name matrices, and the join and the transpose have no meaning for a number:
+  // the text gives no number.
+  return false;
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "core/matrix/calc_token.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
 
+#include "core/numbers/fraction.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/real.h"
 
@@ -48,7 +50,7 @@ std::string Preprocess(std::string_view text) {
 
 // One code per character; brackets and braces become parentheses. Digits, points and primes
 // keep their characters for the later passes.
-Status CharCodes(const std::string& t, bool integer, std::vector<CalcCode>& codes) {
+Status CharCodes(const std::string& t, CalcNumbers numbers, std::vector<CalcCode>& codes) {
   codes.reserve(t.size());
   for (char ch : t) {
     unsigned char c = static_cast<unsigned char>(ch);
@@ -57,7 +59,7 @@ Status CharCodes(const std::string& t, bool integer, std::vector<CalcCode>& code
     bool allowed = IsCalcLetter(c) || IsNumberChar(char(c)) || c == kPrime || c == '(' ||
                    c == ')' || IsCalcOperator(c) || c == kCalcSign;
     if (!allowed) return kNotUnderstood;
-    if (integer && c == '.') return kIntegerExpected;
+    if (numbers == CalcNumbers::kInteger && c == '.') return kIntegerExpected;
     codes.push_back(c);
   }
   return kOk;
@@ -72,9 +74,30 @@ Status CheckBalance(const std::vector<CalcCode>& codes) {
   return depth == 0 ? kOk : kMatrixNotFound;
 }
 
-// Merges each maximal run of digits and points into one number token.
-Status MergeNumbers(const std::string& t, const std::vector<CalcCode>& codes, bool integer,
+// The value of the number text `run` into token, as `numbers` reads it.
+Status ReadNumber(std::string_view run, CalcNumbers numbers, TCalcToken& token) {
+  token.code = kCalcNumber;
+  switch (numbers) {
+    case CalcNumbers::kReal:
+    case CalcNumbers::kScalarReal:
+      token.value = {ParseReal(run), 0};
+      return kOk;
+    case CalcNumbers::kInteger:
+      BigFromInt(token.denominator, 1);
+      return BigFromText(run, token.integer);
+    case CalcNumbers::kScalarExact:
+      return FractionFromDecimal(run, token.integer, token.denominator);
+  }
+  return kOk;
+}
+
+// Merges each maximal run of digits and points into one number token. Scalar texts let the
+// number go on with the exponent that ParseReal reads after it ("E", a sign, digits); the
+// signs there are still plain '-' and '+', since a letter stands before them.
+Status MergeNumbers(const std::string& t, const std::vector<CalcCode>& codes, CalcNumbers numbers,
                     std::vector<TCalcToken>& tokens) {
+  const bool exponents =
+      numbers == CalcNumbers::kScalarReal || numbers == CalcNumbers::kScalarExact;
   tokens.reserve(codes.size());
   for (size_t i = 0; i < codes.size();) {
     TCalcToken token;
@@ -85,14 +108,9 @@ Status MergeNumbers(const std::string& t, const std::vector<CalcCode>& codes, bo
     }
     size_t end = i;
     while (end < codes.size() && codes[end] <= 127 && IsNumberChar(char(codes[end]))) ++end;
-    std::string_view run = std::string_view(t).substr(i, end - i);
-    token.code = kCalcNumber;
-    if (integer) {
-      Status s = BigFromText(run, token.integer);
-      if (s != kOk) return s;
-    } else {
-      token.value = {ParseReal(run), 0};
-    }
+    if (exponents) end = std::max(end, i + RealPrefixLength(t, i));
+    Status s = ReadNumber(std::string_view(t).substr(i, end - i), numbers, token);
+    if (s != kOk) return s;
     tokens.push_back(std::move(token));
     i = end;
   }
@@ -157,25 +175,25 @@ Status PlaceTransposes(std::vector<TCalcToken>& tokens) {
   return kOk;
 }
 
-Status Tokenize(std::string_view text, bool integer, std::vector<TCalcToken>& tokens) {
+Status Tokenize(std::string_view text, CalcNumbers numbers, std::vector<TCalcToken>& tokens) {
   if (text.empty()) return kNothingToDo;
   std::string t = Preprocess(text);
   if (t.empty()) return kNothingToDo;
   std::vector<CalcCode> codes;
-  Status s = CharCodes(t, integer, codes);
+  Status s = CharCodes(t, numbers, codes);
   if (s == kOk) s = CheckBalance(codes);
-  if (s == kOk) s = MergeNumbers(t, codes, integer, tokens);
+  if (s == kOk) s = MergeNumbers(t, codes, numbers, tokens);
   if (s == kOk) s = PlaceTransposes(tokens);
   return s;
 }
 
 }  // namespace
 
-Status TokenizeCalc(std::string_view text, bool integer, std::vector<TCalcToken>& tokens) {
+Status TokenizeCalc(std::string_view text, CalcNumbers numbers, std::vector<TCalcToken>& tokens) {
   tokens.clear();
   Status s;
   try {
-    s = Tokenize(text, integer, tokens);
+    s = Tokenize(text, numbers, tokens);
   } catch (const std::bad_alloc&) {
     s = kNoMemory;
   }

@@ -30,12 +30,26 @@ inline bool IsCalcPrefix(CalcCode c) {
   return c == kCalcSign || c == kCalcTranspose;
 }
 
-// One element of the token list. value is a number's value in real and complex mode, integer
-// its value in integer mode; both stay 0 for every other code.
+// How numbers are read. The calculation language reads a run of digits and points as one
+// number, so 2E is 2 times the letter E: as a real (kReal) or an exact integer, a point then
+// being refused (kInteger). Texts of one scalar (typed entries, scalar fields of dialogs) read a
+// number as ParseReal does, exponent included, so 1.5E+03 is 1500: as a real (kScalarReal) or
+// as an exact fraction (kScalarExact).
+enum class CalcNumbers { kReal, kInteger, kScalarReal, kScalarExact };
+
+// Whether numbers are exact (numerator and denominator) rather than reals.
+inline bool IsExact(CalcNumbers n) {
+  return n == CalcNumbers::kInteger || n == CalcNumbers::kScalarExact;
+}
+
+// One element of the token list. value is a number's value when numbers are reals; integer
+// over denominator its value when they are exact (in lowest terms, the denominator positive and
+// 1 for kInteger). All stay 0 for every other code.
 struct TCalcToken {
   CalcCode code = 0;
   TCplx value = CplxZero;
   TBigInt integer;
+  TBigInt denominator;
 };
 
 // The lexical passes of the language, in order: blanks removed and letters capitalised, the
@@ -43,8 +57,13 @@ struct TCalcToken {
 // parentheses checked, runs of digits and points merged into numbers, and every prime turned
 // into a transpose code in front of its operand. Status kOk; kNothingToDo for an empty text;
 // kNotUnderstood for a character outside the alphabet or a prime with no operand;
-// kIntegerExpected for a point when `integer` is set; kMatrixNotFound for unbalanced
-// parentheses; kNoMemory. The first failing pass decides the status; tokens is then empty.
-Status TokenizeCalc(std::string_view text, bool integer, std::vector<TCalcToken>& tokens);
+// kIntegerExpected for a point when numbers are kInteger; kOutOfRange for an exact number with
+// an exponent of more than five digits; kMatrixNotFound for unbalanced parentheses; kNoMemory.
+// The first failing pass decides the status; tokens is then empty.
+Status TokenizeCalc(std::string_view text, CalcNumbers numbers, std::vector<TCalcToken>& tokens);
+// The calculation language: kInteger when `integer` is set, else kReal.
+inline Status TokenizeCalc(std::string_view text, bool integer, std::vector<TCalcToken>& tokens) {
+  return TokenizeCalc(text, integer ? CalcNumbers::kInteger : CalcNumbers::kReal, tokens);
+}
 
 }  // namespace tabulo

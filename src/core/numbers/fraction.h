@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "core/numbers/bigint.h"
 
 // Fractions as pairs of TBigInt; the sign of a scalar fraction's denominator is not normalised.
@@ -13,5 +15,11 @@ Status FracSum(Poller* frame, TBigInt& outN, TBigInt& outD, const TBigInt& a, co
                const TBigInt& c, const TBigInt& d);
 Status FracDifference(Poller* frame, TBigInt& outN, TBigInt& outD, const TBigInt& a,
                       const TBigInt& b, const TBigInt& c, const TBigInt& d);
+
+// The exact value of the decimal number that ParseReal reads at the start of text (sign, digits
+// with an optional point, optional exponent: "-2.5e-3" is -1/400), in lowest terms with a
+// positive denominator; 0 when no number starts the text. kOk, kNoMemory, or kOutOfRange for an
+// exponent of more than five digits (a number of that many digits has no use as an entry).
+Status FractionFromDecimal(std::string_view text, TBigInt& numerator, TBigInt& denominator);
 
 }  // namespace tabulo

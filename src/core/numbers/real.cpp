@@ -68,6 +68,10 @@ Real ParseReal(std::string_view text) {
   return strtold_l(number.c_str(), nullptr, CLocale());
 }
 
+size_t RealPrefixLength(std::string_view text, size_t start) {
+  return NumberPrefix(text, start);
+}
+
 int32_t ParseInt(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && IsBlank(text[i])) ++i;

@@ -13,8 +13,10 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <functional>
 
+#include "app/frame/format_commands.h"
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
 #include "core/documents/settings_folder.h"
@@ -23,6 +25,7 @@
 #include "gui/dialogs/calc_dlg.h"
 #include "gui/dialogs/command_dialogs.h"
 #include "gui/frame/mat_icon.h"
+#include "gui/frame/mode_banner.h"
 #include "gui/matwin/disp_win.h"
 #include "gui/toolkit/dialogs.h"
 #include "gui/toolkit/qt_text.h"
@@ -56,6 +59,8 @@ TMatFrame::TMatFrame(MatFrame& model, Host& host) : TFileMsgWin(host), model_(mo
   p.setColor(QPalette::Window, QColor(64, 128, 128));
   client->setPalette(p);
   client->setAutoFillBackground(true);
+  banner_ = new ModeBanner(client);
+  (new QVBoxLayout(client))->addWidget(banner_);
   setCentralWidget(client);
   SetUp();
 }
@@ -137,6 +142,7 @@ void TMatFrame::LoadModeMenu() {
   drop(old);
   RebuildLetterMenus();
   setWindowTitle(ToQt(TitleText()));
+  banner_->SetMode(ToQt(MessageTable(230 + model_.activeMode())));
 }
 
 QMenu* TMatFrame::Popup(int index) const {
@@ -289,6 +295,9 @@ void TMatFrame::Command(int id) {
       return;
     case 99:
       model_.PasteMatrixCommand();
+      return;
+    case kImportCommand:
+      model_.ImportMatrixCommand();
       return;
     case 400:
     case 401:

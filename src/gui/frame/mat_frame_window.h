@@ -24,6 +24,7 @@ class TDispWin;
 class TOAKWin;
 class TCalcDlg;
 class CommandDialogs;
+class ModeBanner;
 
 class TMatFrame : public TFileMsgWin {
   Q_OBJECT
@@ -100,6 +101,7 @@ class TMatFrame : public TFileMsgWin {
   TDispWin* echelon_ = nullptr;
   TDispWin* ops_ = nullptr;
   TOAKWin* messages_ = nullptr;
+  ModeBanner* banner_ = nullptr;
   TCalcDlg* calc_ = nullptr;
   std::unique_ptr<CommandDialogs> dialogs_;
   std::string pendingFile_;

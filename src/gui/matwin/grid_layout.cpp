@@ -48,11 +48,12 @@ std::vector<GridText> GridTexts(const GridLayout& l, const MatrixDocument& d) {
       const int32_t row = d.firstRow + i, y = l.RowTop(i);
       bool lit = row == d.highlightRow && col == d.highlightColumn;
       out.push_back(
-          {x, y, d.EntryText(int64_t(row) * m.cols + col), lit ? kHighlight : GridText::kInk});
+          {x, y, GridEntryText(d, int64_t(row) * m.cols + col), lit ? kHighlight : GridText::kInk});
       if (j == 0) out.push_back({l.rowLabelWidth, y, " " + std::to_string(row + 1), kBorder});
     }
   }
-  if (m.kind == mkInteger)
+  // The denominator line belongs to the numerators; the other views show whole values.
+  if (m.kind == mkInteger && d.integerView == IntegerView::kNumerators)
     out.push_back({l.ColumnRight(d.visibleColumns - 1), l.RowTop(d.visibleRows),
                    MessageTable(229) + " " + d.EntryText(m.count()), kBorder});
   if (d.visibleColumns < m.cols)

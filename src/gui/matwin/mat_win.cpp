@@ -13,8 +13,10 @@
 #include "app/document/structure_commands.h"
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
+#include "app/toolkit/colours.h"
 #include "core/documents/window_header.h"
 #include "core/numbers/random.h"
+#include "gui/matwin/formats_menu.h"
 #include "gui/toolkit/dialog_builder.h"
 #include "gui/toolkit/dialogs.h"
 #include "gui/toolkit/qt_text.h"
@@ -60,6 +62,13 @@ void PutRight(QPainter& p, int x, int y, const std::string& text, const QColor& 
   p.fillRect(r, background);
   p.setPen(ink);
   p.drawText(r, Qt::AlignLeft | Qt::AlignTop, s);
+}
+
+constexpr int kHighlightRole = 4;
+
+// The Windows colour value 0x00BBGGRR of a colour.
+uint32_t ColourValue(const QColor& c) {
+  return uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16;
 }
 
 int BarThickness() {
@@ -124,12 +133,34 @@ void TMatWin::PlaceAtStart() {
   if (doc_.nameConfirmed &&
       RectFitsScreen(w.left, w.top, w.width, w.height, size.width(), size.height())) {
     setGeometry(w.left, w.top, w.width, w.height);
-    return;
+  } else {
+    int s = 2 * ScreenHeight() / 3;
+    int left = NextRandom() % 80;
+    int top = NextRandom() % 30 + CaptionAndMenuHeight();
+    setGeometry(left, top, 4 * s / 5, s / 2);
   }
-  int s = 2 * ScreenHeight() / 3;
-  int left = NextRandom() % 80;
-  int top = NextRandom() % 30 + CaptionAndMenuHeight();
-  setGeometry(left, top, 4 * s / 5, s / 2);
+  RecordPlacement();
+}
+
+void TMatWin::RecordPlacement() {
+  // A maximised window stores the rectangle it returns to.
+  const QRect r = isMaximized() ? normalGeometry() : geometry();
+  WindowFileHeader& w = doc_.window;
+  w.left = r.x();
+  w.top = r.y();
+  w.width = r.width();
+  w.height = r.height();
+  w.maximised = isMaximized();
+}
+
+void TMatWin::moveEvent(QMoveEvent* event) {
+  TOAKWin::moveEvent(event);
+  RecordPlacement();
+}
+
+void TMatWin::resizeEvent(QResizeEvent* event) {
+  TOAKWin::resizeEvent(event);
+  RecordPlacement();
 }
 
 void TMatWin::PullState() {
@@ -190,9 +221,30 @@ void TMatWin::PaintGrid(QPainter& p) {
   p.fillRect(0, 0, layout_.clientWidth, layout_.clientHeight, background);
   p.setFont(SlotFont(0));
   const QColor ink = ToQColor(state_.settings.textColours[0]);
-  for (const GridText& t : GridTexts(layout_, doc_))
-    PutRight(p, t.x, t.y, t.text, t.colourRole == GridText::kInk ? ink : RoleColour(t.colourRole),
-             background);
+  for (const GridText& t : GridTexts(layout_, doc_)) {
+    if (t.colourRole == kHighlightRole)
+      PutHighlighted(p, t, ink, background);
+    else
+      PutRight(p, t.x, t.y, t.text, t.colourRole == GridText::kInk ? ink : RoleColour(t.colourRole),
+               background);
+  }
+}
+
+void TMatWin::PutHighlighted(QPainter& p, const GridText& t, const QColor& ink,
+                             const QColor& background) {
+  // Pale highlight colours vanish as text on a white background, above all on a projector: the
+  // role's colour fills the entry's cell instead, framed, with a text colour that reads on it.
+  const QColor fill = RoleColour(kHighlightRole);
+  const QColor text = ToQColor(ContrastingInk(ColourValue(fill), ColourValue(ink)));
+  const QColor frame = ToQColor(ContrastingInk(ColourValue(background), ColourValue(ink)));
+  QFontMetrics fm(p.font());
+  const int pad = std::max(2, fm.averageCharWidth() / 2);
+  const int width = std::max(fm.horizontalAdvance(ToQt(t.text)) + pad, layout_.columnWidth - pad);
+  const QRect cell(t.x - width, t.y, width + pad, fm.height());
+  p.fillRect(cell, fill);
+  PutRight(p, t.x, t.y, t.text, text, fill);
+  p.setPen(frame);
+  p.drawRect(cell.adjusted(0, 0, -1, -1));
 }
 
 void TMatWin::Repaint() {
@@ -207,6 +259,13 @@ void TMatWin::Repaint() {
 }
 
 void TMatWin::Refresh() {
+  if (doc_.placeFromFile) {
+    // A file read into the document brings the window's place; it opens normal-sized.
+    doc_.placeFromFile = false;
+    doc_.window.maximised = false;
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    PlaceAtStart();
+  }
   PullState();
   if (notesWindow() && notesWindow()->textCopy() != doc_.notes) {
     settingNotes_ = true;
@@ -255,7 +314,7 @@ bool TMatWin::EditOnce(int32_t row, int32_t column) {
   const TMatData& m = doc_.matrix();
   const bool denominator = row == m.rows;
   doc_.editing = true;
-  std::string text = doc_.EntryText(denominator ? m.count() : int64_t(row) * m.cols + column);
+  std::string text = doc_.EditText(denominator ? m.count() : int64_t(row) * m.cols + column);
   EditBoxChoice box = ChooseEditBox(layout_.columnWidth, layout_.rowHeight);
   int32_t right = denominator ? layout_.gridLeft + doc_.visibleColumns * layout_.columnWidth
                               : layout_.ColumnRight(column - doc_.firstColumn);
@@ -353,6 +412,7 @@ void TMatWin::UpdateMenuChecks() {
     a->setCheckable(true);
     a->setChecked(doc_.format.minusGlyphOn);
   }
+  UpdateFormatsChecks(model_, doc_, [this](int id) { return CommandAction(id); });
 }
 
 bool TMatWin::CommandEnabled(int id) {
@@ -375,7 +435,7 @@ bool TMatWin::CommandEnabled(int id) {
     case 324:
       return doc_.firstRow + doc_.visibleRows < m.rows;
     default:
-      return TOAKWin::CommandEnabled(id);
+      return FormatsCommandEnabled(model_, doc_, id) && TOAKWin::CommandEnabled(id);
   }
 }
 
@@ -388,6 +448,10 @@ void TMatWin::Scroll(int columns, int rows) {
 
 void TMatWin::Command(int id) {
   bool (*edit)(Host&, MatrixDocument&) = nullptr;
+  if (RunFormatsCommand(model_, doc_, id)) {
+    UpdateMenuChecks();
+    return;
+  }
   switch (id) {
     case 57:
       Save();

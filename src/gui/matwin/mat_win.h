@@ -74,14 +74,23 @@ class TMatWin : public TOAKWin {
   void PullState();
   void PushState();
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   friend class GridArea;
   // One box over an entry: true when the text was taken (the chain may go on).
   bool EditOnce(int32_t row, int32_t column);
   void Repaint();
+  // Draws the highlighted entry of a display window on a cell of the highlight colour.
+  void PutHighlighted(QPainter& painter, const GridText& text, const QColor& ink,
+                      const QColor& background);
   void Scroll(int columns, int rows);
+  // Places the window by the document's stored rectangle when the document came from a file
+  // and the rectangle fits the screen, else at a random place.
   void PlaceAtStart();
+  // Copies the window's rectangle into the document's header.
+  void RecordPlacement();
   void SyncNotes();
 
   QWidget* grid_;

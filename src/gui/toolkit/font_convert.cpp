@@ -1,5 +1,6 @@
 #include "gui/toolkit/font_convert.h"
 
+#include <QFontInfo>
 #include <cmath>
 
 #include "core/documents/window_defaults.h"
@@ -71,11 +72,26 @@ LogFontRecord RecordFromFont(const QFont& font, int pixelsPerInch, const LogFont
   r.italic = font.italic();
   r.underline = font.underline();
   r.strikeOut = font.strikeOut();
-  uint8_t pitch = font.fixedPitch() ? kFixedPitch : (base.pitchAndFamily & 3 ? kVariablePitch : 0);
+  // The font dialog hands back a family and a style without the fixed-pitch mark; the face
+  // itself tells.
+  const bool fixed = font.fixedPitch() || QFontInfo(font).fixedPitch();
+  uint8_t pitch = fixed ? kFixedPitch : (base.pitchAndFamily & 3 ? kVariablePitch : 0);
   r.pitchAndFamily = uint8_t((base.pitchAndFamily & 0xf0) | pitch);
+  // The face the record already stands for ("Courier New" drawn as Liberation Mono) keeps the
+  // record's own name, so files stay readable where that name is installed.
   std::string face = FromQt(font.family());
-  if (face != FaceName(base)) SetFaceName(r, face);
+  if (face != FaceName(base) && face != FromQt(DrawnFont(FontFromRecord(base, 0)).family()))
+    SetFaceName(r, face);
   return r;
+}
+
+QFont DrawnFont(const QFont& font) {
+  QFontInfo info(font);
+  QFont drawn = font;
+  drawn.setFamily(info.family());
+  drawn.setStyleName(info.styleName());
+  if (font.pointSizeF() > 0) drawn.setPointSizeF(info.pointSizeF());
+  return drawn;
 }
 
 int SlotPoints(const QFont& font) {

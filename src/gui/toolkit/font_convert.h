@@ -19,6 +19,10 @@ QFont FontFromRecord(const LogFontRecord& record, int points);
 // (character set, precisions, quality, the family bits) are taken from `base`.
 LogFontRecord RecordFromFont(const QFont& font, int pixelsPerInch, const LogFontRecord& base);
 
+// The font as fontconfig matched it: the family, style and size actually drawn, for the font
+// dialog to open on (it knows no substituted names such as "Courier New").
+QFont DrawnFont(const QFont& font);
+
 // The point size of a Qt font as a slot stores it (whole points, at least 1).
 int SlotPoints(const QFont& font);
 

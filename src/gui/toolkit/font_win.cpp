@@ -37,7 +37,7 @@ void TFontWin::SetSlotFont(int slot, const QFont& font, uint32_t colour) {
 bool TFontWin::ChooseFont(int slot) {
   QFontDialog::FontDialogOptions options;
   bool ok = false;
-  QFont font = QFontDialog::getFont(&ok, SlotFont(slot), this,
+  QFont font = QFontDialog::getFont(&ok, DrawnFont(SlotFont(slot)), this,
                                     ToQt(MessageTable(slotTitles[size_t(slot)])), options);
   if (!ok) return false;
   SetSlotFont(slot, font, state_.settings.textColours[size_t(slot)]);

@@ -3,10 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -20,6 +19,13 @@
 #include "gui/toolkit/qt_text.h"
 
 namespace tabulo {
+namespace {
+
+constexpr int kPrintFailedText = 2300;
+constexpr int kOfferPdfText = 2301;
+constexpr int kPdfFilter = 2302;
+
+}  // namespace
 
 TPreTextWin::TPreTextWin(Host& host, QWidget* owner, const std::string& title,
                          const std::string& fileName, const std::string& text, int fontSlot,
@@ -156,6 +162,25 @@ int TPreTextWin::PrintTo(QPrinter& printer) {
                       state_.print.values[2]);
 }
 
+void TPreTextWin::PrintCommand() {
+  PrinterChoice choice = CurrentPrinterChoice();
+  if (!PrinterReachable(choice)) {
+    // Without any printer the job can still become a PDF file the user may print elsewhere.
+    if (AskUser(std::string(), MessageTable(kOfferPdfText), AskKind::kYesNo) != kAnswerYes) return;
+    if (pdfDialog_.filter.empty())
+      pdfDialog_ = {MessageTable(kPdfFilter), "pdf", BaseName(fileName()) + ".pdf"};
+    std::string path;
+    if (!host_.ChooseSaveFile(pdfDialog_, path)) return;
+    if (QFileInfo::exists(PathToQt(path)) &&
+        AskUser(MessageTable(2), MessageTable(13), AskKind::kYesNoCancel) != kAnswerYes)
+      return;
+    choice.format = QPrinter::PdfFormat;
+    choice.outputFile = PathToQt(path);
+  }
+  std::unique_ptr<QPrinter> printer = NewPrinter(choice);
+  if (PrintTo(*printer) < 0) AskUser(std::string(), MessageTable(kPrintFailedText), AskKind::kOk);
+}
+
 bool TPreTextWin::MayClose() {
   if (!control_->document()->isModified()) return true;
   state_.changed = true;
@@ -213,15 +238,12 @@ bool TPreTextWin::CommandEnabled(int id) {
 
 void TPreTextWin::Command(int id) {
   switch (id) {
-    case 97: {
-      PrintTo(CurrentPrinter());
+    case 97:
+      PrintCommand();
       return;
-    }
-    case 93: {
-      QPrintDialog dialog(&CurrentPrinter(), this);
-      dialog.exec();
+    case 93:
+      RunPrinterSetUp(this);
       return;
-    }
     case 95:
       control_->copy();
       return;

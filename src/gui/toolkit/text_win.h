@@ -42,8 +42,12 @@ class TPreTextWin : public TFontWin {
   bool Search(const std::string& pattern, bool caseSensitive);
   // The minus-glyph command (92).
   void MinusGlyphCommand();
-  // Prints the text on `printer` with the window's margins and font; the number of pages.
+  // Prints the text on `printer` with the window's margins and font; the number of pages, -1
+  // when the printer failed.
   int PrintTo(QPrinter& printer);
+  // "&Imprimir" (97): prints on the current printer choice, offers a PDF file when there is no
+  // printer at all, and says so when the job fails.
+  void PrintCommand();
   // Whether the window may close when the application ends (asks about unsaved changes).
   virtual bool MayClose();
 
@@ -71,6 +75,7 @@ class TPreTextWin : public TFontWin {
   QPlainTextEdit* control_;
   std::string textCopy_;
   int fontSlot_;
+  FileDialogState pdfDialog_;
 };
 
 // The notes of one document window. It never asks to save (its text is saved with its

@@ -95,8 +95,9 @@ TEST(StructureEdits, ChecksAndMessages) {
 TEST(EntryEdit, IntegerEntriesAndDenominator) {
   MatrixDocument d(1, Counting(mkInteger, 2, 2));
   const std::string initial = Dump(d);
-  EXPECT_EQ(d.EditEntry(0, 1, "--12a3"), kOk);
-  EXPECT_EQ(d.EditEntry(1, 1, "-"), kNotFound);
+  EXPECT_EQ(d.EditEntry(0, 1, "--123"), kOk);  // the minus signs cancel
+  EXPECT_EQ(d.EditEntry(1, 1, "12a3"), kCannotCompute);
+  EXPECT_EQ(d.EditEntry(1, 1, "-"), kCannotCompute);
   EXPECT_EQ(d.EditEntry(2, 0, "0"), kDivisionByZero);
   EXPECT_EQ(Dump(d), "2x2: 1 123 3 4 1");
   // A negative denominator turns every numerator round: the fractions keep their values.
@@ -106,6 +107,77 @@ TEST(EntryEdit, IntegerEntriesAndDenominator) {
   EXPECT_EQ(d.UndoDepth(), 3u);
   while (d.CanUndo()) d.Undo();
   EXPECT_EQ(Dump(d), initial);
+}
+
+// A text is the exact value of the entry (row 2 is the denominator). The expected numerators
+// are worked out by hand: the denominator becomes the least common multiple and every other
+// fraction keeps its value. One undo brings the old matrix back.
+TEST(EntryEdit, IntegerWindowsTakeFractionsExactly) {
+  const struct {
+    int denominator;
+    int32_t row, column;
+    const char* text;
+    Status status;
+    const char* after;
+  } cases[] = {
+      {1, 0, 0, "1.5", kOk, "2x2: 3 4 6 8 2"},
+      {1, 0, 1, "-2.5e-3", kOk, "2x2: 400 -1 1200 1600 400"},
+      {1, 1, 0, "1e3", kOk, "2x2: 1 2 1000 4 1"},
+      {1, 1, 1, "2/3+1/3", kOk, "2x2: 1 2 3 1 1"},
+      {6, 0, 1, "1/2", kOk, "2x2: 1 3 3 4 6"},  // 2 divides 6: only the entry changes
+      {6, 1, 1, "2/9", kOk, "2x2: 3 6 9 4 18"},
+      {6, 0, 0, "7", kOk, "2x2: 42 2 3 4 6"},  // the value 7, whatever its form
+      {6, 0, 0, "7.0", kOk, "2x2: 42 2 3 4 6"},
+      {6, 0, 0, "-0", kOk, "2x2: 0 2 3 4 6"},
+      {1, 2, 0, "1.5", kOk, "2x2: 2 4 6 8 3"},  // a / 1.5 = 2a / 3
+      {1, 2, 0, "-2/3", kOk, "2x2: -3 -6 -9 -12 2"},
+      {6, 2, 0, "(2)", kOk, "2x2: 1 2 3 4 2"},
+      {1, 2, 0, "0.0", kDivisionByZero, "2x2: 1 2 3 4 1"},
+      {1, 0, 0, "abc", kCannotCompute, "2x2: 1 2 3 4 1"},
+      {1, 0, 0, "1/0", kCannotCompute, "2x2: 1 2 3 4 1"},
+      {1, 0, 0, "", kCannotCompute, "2x2: 1 2 3 4 1"},
+      {1, 0, 0, "1e123456", kOutOfRange, "2x2: 1 2 3 4 1"},
+  };
+  for (const auto& c : cases) {
+    TMatData m = Counting(mkInteger, 2, 2);
+    BigFromInt(m.denom(), c.denominator);
+    MatrixDocument d(1, m);
+    const std::string before = Dump(d);
+    EXPECT_EQ(d.EditEntry(c.row, c.column, c.text), c.status) << c.text;
+    EXPECT_EQ(Dump(d), c.after) << c.text;
+    EXPECT_EQ(d.changed, c.status == kOk) << c.text;
+    EXPECT_EQ(d.UndoDepth(), c.status == kOk ? 1u : 0u) << c.text;
+    d.Undo();
+    EXPECT_EQ(Dump(d), before) << c.text;
+  }
+}
+
+// Typed in order, values stay what was typed; the edit box offers the value, so confirming it
+// unchanged changes nothing.
+TEST(EntryEdit, IntegerValuesTypedInOrderAndOfferedBack) {
+  TMatData m;
+  ASSERT_EQ(MakeMatrix(m, mkInteger, 1, 4), kOk);
+  MatrixDocument d(1, m);
+  const char* typed[] = {"1/2", "3", "2/3", "-1.25"};
+  for (int32_t j = 0; j < 4; ++j) ASSERT_EQ(d.EditEntry(0, j, typed[j]), kOk) << typed[j];
+  EXPECT_EQ(Dump(d), "1x4: 6 36 8 -15 12");  // 1/2, 3, 2/3, -5/4 over 12
+  const char* offered[] = {"1/2", "3", "2/3", "-5/4", "12"};
+  for (int64_t i = 0; i < 5; ++i) EXPECT_EQ(d.EditText(i), offered[i]) << i;
+  for (int32_t j = 0; j < 4; ++j) ASSERT_EQ(d.EditEntry(0, j, d.EditText(j)), kOk);
+  EXPECT_EQ(Dump(d), "1x4: 6 36 8 -15 12");
+  EXPECT_EQ(d.UndoDepth(), 8u);
+  while (d.CanUndo()) d.Undo();
+  EXPECT_EQ(Dump(d), "1x4: 0 0 0 0 1");
+}
+
+// A long denominator typed into a large matrix would scale every numerator: refused as memory
+// exhaustion before anything changes.
+TEST(EntryEdit, RescaleBeyondTheSizeBoundIsRefused) {
+  MatrixDocument d(1, Counting(mkInteger, 300, 300));
+  const std::string before = Dump(d);
+  EXPECT_EQ(d.EditEntry(0, 0, "1e-9999"), kNoMemory);
+  EXPECT_EQ(Dump(d), before);
+  EXPECT_FALSE(d.CanUndo());
 }
 
 TEST(EditChain, OrderFollowsTheAdvanceOption) {

@@ -47,6 +47,32 @@ TEST_F(OpenPaste, OpenCommandReadsIntoAFreeLetterUnchanged) {
   EXPECT_TRUE(host.Errors().empty());
 }
 
+// A matrix saved from letter A and opened into letter C keeps its place, background and fonts.
+TEST_F(OpenPaste, OpenedFileBringsItsRectangleColoursAndFonts) {
+  frame.StoreMatrix(mkReal, 1, TMatData{mkReal, 1, 1, {{1, 0}}, {}});
+  frame.StoreMatrix(mkReal, 2, TMatData{mkReal, 1, 1, {{2, 0}}, {}});
+  MatrixDocument* a = frame.workspace().At(mkReal, 1);
+  a->window.left = 33, a->window.top = 44, a->window.width = 555, a->window.height = 222;
+  a->settings.colourIndices[0] = 5;
+  SetFaceName(a->settings.fonts[0], "Liberation Serif");
+  a->settings.pointSizes[0] = 17;
+  const std::string path = (fs::path(dir) / "a.fma").string();
+  ASSERT_EQ(a->WriteTo(path), kOk);
+  host.openPaths = {path};
+  frame.OpenMatrixCommand();
+  MatrixDocument* c = frame.workspace().At(mkReal, 3);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->window.left, 33);
+  EXPECT_EQ(c->window.top, 44);
+  EXPECT_EQ(c->window.width, 555);
+  EXPECT_EQ(c->window.height, 222);
+  EXPECT_TRUE(c->placeFromFile) << "the front end is to place the window by the file";
+  EXPECT_EQ(c->backgroundIndex(), 5);
+  EXPECT_EQ(FaceName(c->settings.fonts[0]), "Liberation Serif");
+  EXPECT_EQ(c->settings.pointSizes[0], 17);
+  EXPECT_NE(frame.workspace().At(mkReal, 2)->backgroundIndex(), 5);
+}
+
 TEST_F(OpenPaste, ByExtensionAnyCaseAndIgnoresOthers) {
   std::string path = Saved(mkInteger, "a.folder/y.IMA", "-12");
   frame.OpenFileByExtension(path);

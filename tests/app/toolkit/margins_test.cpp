@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 namespace tabulo {
 namespace {
 
@@ -71,6 +74,22 @@ TEST(Margins, AcceptConvertsAndSignsTheChoice) {
   EXPECT_GT(s.values[3], 0);
   f.edit212 = "0";
   EXPECT_EQ(MarginsAccept(f, s), kOutOfRange);
+}
+
+// A desktop with a decimal comma must neither show "2,54" nor read the field back as 2.
+TEST(Margins, DecimalCommaLocaleKeepsTheFields) {
+  const char* old = std::setlocale(LC_ALL, nullptr);
+  const std::string saved = old ? old : "C";
+  if (!std::setlocale(LC_ALL, "pt_BR.UTF-8")) GTEST_SKIP() << "pt_BR.UTF-8 is not generated";
+  PrintSettings s;
+  MarginsFields f = MarginsSetUp(s, 0);
+  EXPECT_EQ(f.edit213, "2.54");
+  EXPECT_EQ(f.edit214, "2.54");
+  EXPECT_EQ(MarginsAccept(f, s), kOk);
+  EXPECT_NEAR(double(s.values[1]), 1.0, 1e-12);
+  EXPECT_NEAR(double(s.values[2]), 1.0, 1e-12);
+  EXPECT_EQ(MarginsSetUp(s, 0).edit213, "2.54");
+  std::setlocale(LC_ALL, saved.c_str());
 }
 
 }  // namespace

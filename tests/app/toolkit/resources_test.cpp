@@ -96,6 +96,23 @@ TEST(Colours, RoleColourOnItsBackground) {
   EXPECT_EQ(PaletteIndex(28), 0);
 }
 
+// Published contrast ratios: black on white 21, #777777 on white 4.48 (just short of 4.5).
+TEST(Colours, HighlightInkReadsOnItsFill) {
+  struct Case {
+    uint32_t fill, ink, expected;
+  };
+  const Case cases[] = {
+      {0x80ffff, 0x000000, 0x000000},  // black text on pale yellow stays
+      {0x80ffff, 0x80ffff, 0x000000},  // pale yellow on itself turns black
+      {0x800000, 0x000000, 0xffffff},  // black on navy turns white
+      {0xffffff, 0x777777, 0x000000},  // grey on white falls short of 4.5
+      {0xffffff, 0x767676, 0x767676},  // a slightly darker grey reaches it
+      {0x000000, 0x000000, 0xffffff},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ContrastingInk(c.fill, c.ink), c.expected) << std::hex << c.fill << " " << c.ink;
+}
+
 TEST(Colours, RgbParts) {
   uint32_t colour = 7;
   EXPECT_EQ(ColourFromParts("255", "0", "0", colour), kOk);

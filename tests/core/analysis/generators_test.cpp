@@ -134,8 +134,10 @@ TEST_F(Generators, NewMatrixEntriesAndNotes) {
   TMatData a = RealMatrix(1, 1, {7});
   CalcLookup lookup = [&](char l) -> const TMatData* { return l == 'A' ? &a : nullptr; };
   r = CreateMatrix(mkReal, {kNewDiagonal, "2", "3", "", "", "A"}, lookup);
+  EXPECT_EQ(r.status, kCannotCompute);  // a matrix is no number
+  r = CreateMatrix(mkReal, {kNewDiagonal, "2", "3", "", "", "1.5E+03"}, lookup);
   ASSERT_EQ(r.status, kOk);
-  EXPECT_EQ(r.matrix.at(0, 0), CplxZero);  // a matrix result counts as 0
+  EXPECT_EQ(r.matrix.at(1, 1), (TCplx{1500, 0}));
 
   r = CreateMatrix(mkReal, {kNewZeros, "2", "3", "", "", ""}, kNoLetters);
   EXPECT_EQ(r.notes, "zeros");

@@ -160,8 +160,9 @@ TEST(LineOps, FactorIsACalculationOfAtMost99Characters) {
   TLineOp op;
   ASSERT_EQ(MultiplyLineRecord(m, false, "1", "(1+2)*3", lookup, op), kOk);
   EXPECT_EQ(op.factor, (TCplx{9, 0}));
-  ASSERT_EQ(MultiplyLineRecord(m, false, "1", "A", lookup, op), kOk);
-  EXPECT_EQ(op.factor, CplxZero);  // a matrix result counts as 0
+  EXPECT_EQ(MultiplyLineRecord(m, false, "1", "A", lookup, op), kCannotCompute);  // no number
+  ASSERT_EQ(MultiplyLineRecord(m, false, "1", "2.5e-1", lookup, op), kOk);
+  EXPECT_EQ(op.factor, (TCplx{0.25L, 0}));
   std::string text = "2" + std::string(98, ' ') + "+1";
   ASSERT_EQ(MultiplyLineRecord(m, false, "1", text, lookup, op), kOk);
   EXPECT_EQ(op.factor, (TCplx{2, 0}));

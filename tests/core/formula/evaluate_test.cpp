@@ -3,6 +3,8 @@
 #include <cmath>
 #include <complex>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "core/formula/formula_engine.h"
 #include "formula_support.h"
@@ -365,24 +367,103 @@ TEST(EvaluateIdentities, HoldAtRandomPoints) {
   }
 }
 
-// Published values of the gamma function.
+// Units in the last place of an extended real between a result and its reference.
+long double Ulps(long double got, long double expected) {
+  return std::fabs(got - expected) / std::ldexp(1.0L, std::ilogb(expected) - 63);
+}
+
+// Published values of the gamma function, to a few units in the last place of an extended real
+// (the reference literals are rounded once themselves, and 1/3 and 0.1 are rounded arguments).
 TEST(EvaluateIdentities, GammaAgainstPublishedValues) {
   struct Case {
     const char* text;
     long double expected;
   } cases[] = {
-      {"gamma(1/3)", 2.678938534707747633655692940974677644L},
-      {"gamma(0.1)", 9.513507698668731836292487177265402192L},
-      {"gamma(-1.5)", 2.363271801207354703064223311121526910L},
-      {"gamma(25)", 620448401733239439360000.0L},
-      {"gamma(100.5)", 9.320963104082716608349e156L},
+      {"gamma(0.5)", 1.772453850905516027298167483341145182798L},  // sqrt(pi)
+      {"gamma(1/3)", 2.678938534707747633655692940974677644129L},
+      {"gamma(0.1)", 9.513507698668731836292487177265402192551L},
+      {"gamma(1/4)", 3.625609908221908311930685155867672002995L},
+      {"gamma(-0.5)", -3.544907701811032054596334966682290365595L},  // -2 sqrt(pi)
+      {"gamma(-1.5)", 2.363271801207354703064223311121526910397L},
+      {"gamma(100.5)", 9.320963104082716608349109809141910437906e156L},
+      {"fact(0.5)", 0.8862269254527580136490837416705725913990L},    // sqrt(pi)/2
+      {"gamma(0.5)^2", 3.141592653589793238462643383279502884197L},  // pi
   };
   FormulaEngine e;
   for (const Case& c : cases) {
     auto r = RunFormula(e, c.text);
     ASSERT_TRUE(r.ok) << c.text;
-    EXPECT_NEAR(double(r.value.re / c.expected), 1, 1e-12) << c.text;
+    EXPECT_LE(Ulps(r.value.re, c.expected), 4) << c.text;
   }
+}
+
+// n! for whole n is the exact product while it is representable (up to 25!, whose odd part
+// fits the 64-bit significand) and the correctly rounded one beyond: the reference is the
+// 128-bit integer product, converted once.
+TEST(EvaluateIdentities, FactorialsOfWholeNumbersAreExactOrCorrectlyRounded) {
+  FormulaEngine e;
+  unsigned __int128 f = 1;
+  for (int n = 0; n <= 33; ++n) {
+    if (n > 1) f *= unsigned(n);
+    auto r = RunFormula(e, "fact(" + std::to_string(n) + ")");
+    ASSERT_TRUE(r.ok) << n;
+    EXPECT_EQ(r.value.re, static_cast<long double>(f)) << n;
+    EXPECT_EQ(RunFormula(e, "gamma(" + std::to_string(n + 1) + ")").value.re, r.value.re) << n;
+  }
+  EXPECT_EQ(RunFormula(e, "fact(20)").value.re, 2432902008176640000.0L);
+  EXPECT_EQ(RunFormula(e, "fact(25)").value.re, 15511210043330985984000000.0L);
+  EXPECT_EQ(RunFormula(e, "fact(50)").value.re,
+            30414093201713378043612608166064768844377641568960512000000000000.0L);
+  // The domain stays: poles and the range of the exponent fail.
+  for (const char* text :
+       {"fact(-1)", "gamma(-3)", "gamma(-2.0005)", "gamma(900)", "gamma(-900.5)"})
+    EXPECT_FALSE(RunFormula(e, text).ok) << text;
+}
+
+// Binomial coefficients of whole arguments against Pascal's triangle in 128-bit integers:
+// exact while representable, correctly rounded beyond; for negative tops the sign rule
+// binom(-n, k) = (-1)^k binom(n + k - 1, k). For the top 1/2 the closed form
+// (-1)^(k-1) binom(2k, k) / (4^k (2k - 1)).
+TEST(EvaluateIdentities, BinomialsAgainstExactValues) {
+  FormulaEngine e;
+  constexpr int kTop = 125;
+  std::vector<std::vector<unsigned __int128>> pascal(kTop + 1);
+  for (int n = 0; n <= kTop; ++n) {
+    pascal[size_t(n)].assign(size_t(n) + 1, 1);
+    for (int k = 1; k < n; ++k)
+      pascal[size_t(n)][size_t(k)] =
+          pascal[size_t(n) - 1][size_t(k) - 1] + pascal[size_t(n) - 1][size_t(k)];
+  }
+  auto binom = [&e](const std::string& x, int k) {
+    auto r = RunFormula(e, "binom(" + x + "," + std::to_string(k) + ")");
+    EXPECT_TRUE(r.ok) << x << " " << k;
+    return r.value.re;
+  };
+  for (int n = 0; n <= kTop; n += 5) {
+    for (int k = 0; k <= n; ++k) {
+      long double expected = static_cast<long double>(pascal[size_t(n)][size_t(k)]);
+      if (expected > 1.7e18L) continue;  // beyond ExpArgLimit the function fails
+      EXPECT_EQ(binom(std::to_string(n), k), expected) << n << " " << k;
+    }
+    EXPECT_EQ(binom(std::to_string(n), n + 3), 0) << n;
+  }
+  for (int n = 1; n <= 40; n += 3) {
+    for (int k = 0; n + k - 1 <= kTop; k += 2) {
+      long double expected = static_cast<long double>(pascal[size_t(n + k - 1)][size_t(k)]);
+      if (expected > 1.7e18L) break;
+      EXPECT_EQ(binom("-" + std::to_string(n), k), expected) << -n << " " << k;
+    }
+  }
+  for (int k = 1; k <= 30; ++k) {
+    long double central = static_cast<long double>(pascal[size_t(2 * k)][size_t(k)]);
+    long double expected = (k % 2 ? 1 : -1) * central / std::ldexp(1.0L, 2 * k) / (2 * k - 1);
+    EXPECT_LE(Ulps(binom("0.5", k), expected), 3) << k;
+  }
+  // A long product of small factors keeps its digits instead of underflowing to 0: the ratio
+  // of two neighbours is (1/2 - k) / (k + 1), and the size that of k^(-3/2) / (2 sqrt(pi)).
+  long double b = binom("0.5", 100000), next = binom("0.5", 100001);
+  EXPECT_LE(Ulps(next / b, (0.5L - 100000) / 100001), 4);
+  EXPECT_NEAR(double(-b * std::pow(100000.0L, 1.5L) * 2 * std::sqrt(kPiL)), 1, 1e-5);
 }
 
 }  // namespace

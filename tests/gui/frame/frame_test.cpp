@@ -13,6 +13,7 @@
 #include "core/documents/settings_folder.h"
 #include "frame_fixture.h"
 #include "gui/dialogs/calc_dlg.h"
+#include "gui/frame/mode_banner.h"
 #include "gui/matwin/disp_win.h"
 #include "gui/toolkit/text_win.h"
 
@@ -82,6 +83,32 @@ TEST_F(FrameWindowTest, EachModeHasItsTitleAndMenuBar) {
   EXPECT_NE(frame->CommandAction(634), nullptr);
   EXPECT_EQ(FromQt(frame->CommandAction(330)->text()), "Aju&da");
   test::SavePicture(*frame, "frame_integer");
+}
+
+// However narrow the frame, the client area names the mode whole, as the title bar may not.
+TEST_F(FrameWindowTest, TheClientAreaNamesTheModeWhole) {
+  auto* banner = frame->findChild<ModeBanner*>("modeBanner");
+  ASSERT_NE(banner, nullptr);
+  frame->show();
+  const char* const modes[] = {"real", "complexa", "inteira"};
+  for (int mode = 0; mode < 3; ++mode) {
+    frame->RunCommand(400 + mode);
+    for (QSize size : {QSize(120, 72), QSize(200, 120)}) {
+      frame->resize(size);
+      test::Settle();
+      EXPECT_EQ(FromQt(banner->mode()), modes[mode]);
+      EXPECT_TRUE(frame->windowTitle().contains(banner->mode()));
+      QFontMetrics fm(banner->FittedFont());
+      EXPECT_LE(fm.horizontalAdvance(banner->mode()), banner->width()) << mode;
+      EXPECT_LE(fm.height(), banner->height()) << mode;
+      EXPECT_TRUE(banner->FittedFont().bold());
+    }
+  }
+  frame->RunCommand(401);
+  test::SavePicture(*frame, "frame_mode_banner_200");
+  frame->resize(120, 72);
+  test::Settle();
+  test::SavePicture(*frame, "frame_mode_banner_120");
 }
 
 TEST_F(FrameWindowTest, ModeSwitchChangesNothingWhenTheModeIsActiveOrAnEntryIsOpen) {
@@ -202,6 +229,47 @@ TEST_F(FrameWindowTest, DisplayWindowsStartHiddenWithTheirTitlesAndMenu) {
   std::string expected;
   ASSERT_EQ(LoadHelpText("LPHELP", expected), kOk);
   EXPECT_EQ(lp.helpWindow()->textCopy(), expected);
+}
+
+// The highlighted entry sits on a cell of the highlight colour, and its text reads there: dark
+// on the default pale yellow, light on a black highlight.
+TEST_F(FrameWindowTest, TheHighlightedEntryReadsOnItsCell) {
+  struct Case {
+    TDispWin& window;
+    int16_t highlightIndex;
+    bool lightText;
+    const char* picture;
+  } cases[] = {{frame->echelonDisplayWindow(), 4, false, "display_echelon_highlight"},
+               {frame->opsDisplayWindow(), 0, true, "display_ops_highlight_dark"}};
+  for (const Case& c : cases) {
+    MatrixDocument& d = c.window.document();
+    d.settings.colourIndices[4] = c.highlightIndex;
+    d.highlightRow = 0;
+    d.highlightColumn = 1;
+    c.window.Refresh();
+    test::FrameTest::ShowAt(c.window, 500, 260);
+    const QImage image = c.window.gridArea()->grab().toImage();
+    test::SavePicture(c.window, c.picture);
+    const QColor fill = c.window.RoleColour(4);
+    QRect text;
+    for (const GridText& t : GridTexts(c.window.layout(), d))
+      if (t.colourRole == 4) {
+        QFontMetrics fm(c.window.SlotFont(0));
+        text = QRect(t.x - fm.horizontalAdvance(ToQt(t.text)), t.y,
+                     fm.horizontalAdvance(ToQt(t.text)), fm.height());
+      }
+    ASSERT_FALSE(text.isEmpty()) << c.picture;
+    int filled = 0, readable = 0;
+    for (int y = text.top(); y <= text.bottom(); ++y)
+      for (int x = text.left(); x <= text.right(); ++x) {
+        const QColor pixel = image.pixelColor(x, y);
+        filled += pixel == fill;
+        readable += c.lightText ? qGray(pixel.rgb()) > 200 : qGray(pixel.rgb()) < 60;
+      }
+    const int area = text.width() * text.height();
+    EXPECT_GT(filled, area / 3) << c.picture;
+    EXPECT_GT(readable, area / 20) << c.picture;
+  }
 }
 
 TEST_F(FrameWindowTest, CalculateFromItsDialogEndToEnd) {

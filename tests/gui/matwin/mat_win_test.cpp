@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include "app/message_table.h"
+#include "core/documents/matrix_file.h"
 
 #include "gui/frame/frame_fixture.h"
 #include "gui/matwin/disp_win.h"
@@ -171,7 +172,7 @@ TEST_F(MatWinTest, IntegerDenominatorLineAndANegativeDenominator) {
   EXPECT_EQ(scripted.Errors().back(), 14);
   EditBoxDriver signs({"--"});
   Click(w, 1, 1);
-  EXPECT_EQ(scripted.Errors().back(), 2);
+  EXPECT_EQ(scripted.Errors().back(), 101);  // no number
 }
 
 TEST_F(MatWinTest, ComplexWindowPicture) {
@@ -319,6 +320,42 @@ TEST_F(MatWinTest, NotesFollowTheDocumentAndTheUsersTyping) {
   w.notesWindow()->control()->setPlainText("minha nota");
   EXPECT_EQ(a.notes, "minha nota");
   EXPECT_TRUE(a.changed);
+}
+
+// Where the window of A was when saved is where the window of C opens, with A's background and
+// font; the file holds the real rectangle.
+TEST_F(MatWinTest, TheWindowRectangleTravelsThroughTheFile) {
+  MatrixDocument& a = Store(mkReal, 1, 2, 2, {1, 2, 3, 4});
+  Store(mkReal, 2, 1, 1);
+  TMatWin& wa = Window(a);
+  ShowAt(wa, 400, 300);
+  const QRect placed(61, 52, 480, 300);
+  wa.setGeometry(placed);
+  test::Settle();
+  a.settings.colourIndices[0] = 5;
+  a.settings.pointSizes[0] = 15;
+  wa.Refresh();
+  const std::string path = testing::TempDir() + "placed.fma";
+  std::filesystem::remove(path);
+  scripted.savePaths.push_back(path);
+  wa.RunCommand(58);
+  MatrixFile file;
+  ASSERT_EQ(ReadMatrixFile(path, mkReal, file), kOk);
+  EXPECT_EQ(QRect(file.header.left, file.header.top, file.header.width, file.header.height),
+            placed);
+
+  scripted.openPaths.push_back(path);
+  model.OpenMatrixCommand();
+  MatrixDocument* c = model.workspace().At(mkReal, 3);
+  ASSERT_NE(c, nullptr);
+  TMatWin& wc = Window(*c);
+  test::Settle();
+  EXPECT_TRUE(wc.isVisible());
+  EXPECT_EQ(wc.geometry(), placed);
+  EXPECT_EQ(wc.Background(), wa.Background());
+  EXPECT_EQ(wc.SlotFont(0), wa.SlotFont(0));
+  EXPECT_FALSE(c->placeFromFile);
+  std::filesystem::remove(path);
 }
 
 }  // namespace

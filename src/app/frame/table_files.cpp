@@ -1,0 +1,66 @@
+// "Importar" and "Exportar": CSV and Matrix Market files.
+#include <sys/stat.h>
+
+#include "app/frame/mat_frame.h"
+#include "app/message_table.h"
+#include "core/documents/table_file.h"
+
+namespace tabulo {
+namespace {
+
+constexpr int kImportFilter = 2701;
+constexpr int kExportFilter = 2702;
+constexpr int kImportedFrom = 2703;
+
+std::string FileNameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+void MatFrame::ImportMatrixCommand() {
+  if (workspace_.FindFreeLetter(activeKind()) < 1) {
+    ShowError(kNoRoom);
+    return;
+  }
+  FileDialogState dialog{MessageTable(kImportFilter), "csv", ""};
+  std::string path;
+  if (!host_.ChooseOpenFile(dialog, path)) return;
+  ImportFile(path);
+}
+
+void MatFrame::ImportFile(const std::string& path) {
+  TMatData m;
+  if (Status s = ReadTableFile(&poller_, path, m); s != kOk) {
+    if (s > 0) ShowError(s);
+    return;
+  }
+  // As a dropped file does, the matrix goes to the workspace of its own kind.
+  const MatKind kind = m.kind;
+  StoreOutcome out = StoreMatrix(kind, 0, std::move(m));
+  if (out.stored && out.document) {
+    out.document->notes = MessageTable(kImportedFrom) + " " + FileNameOf(path);
+    host_.DocumentChanged(*out.document);
+  }
+}
+
+void MatFrame::ExportMatrixCommand(MatrixDocument& d) {
+  FileDialogState dialog{MessageTable(kExportFilter), "csv", MessageTable(213) + ".csv"};
+  std::string path;
+  if (!host_.ChooseSaveFile(dialog, path)) return;
+  struct stat info;
+  if (::stat(path.c_str(), &info) == 0 &&
+      host_.AskUser(MessageTable(2), MessageTable(13), AskKind::kYesNoCancel) != kAnswerYes)
+    return;
+  ExportMatrixFile(d, path, SheetDecimalComma());
+}
+
+Status MatFrame::ExportMatrixFile(MatrixDocument& d, const std::string& path, bool decimalComma) {
+  Status s = IsMatrixMarketPath(path) ? WriteMatrixMarketFile(path, d.matrix())
+                                      : WriteCsvFile(path, d.matrix(), decimalComma);
+  if (s != kOk) ShowError(s);
+  return s;
+}
+
+}  // namespace tabulo
