@@ -7,13 +7,21 @@ namespace tabulo {
 
 Status MatFrame::Geometry(int letterIndex, MatrixGeometry& facts, std::string& text) {
   const MatrixDocument* d = workspace_.At(activeKind(), letterIndex + 1);
-  Status s = d ? AnalyseGeometry(d->matrix(), facts) : kMatrixNotFound;
+  if (!d) {
+    ShowError(kMatrixNotFound);
+    return kMatrixNotFound;
+  }
+  return Geometry(*d, facts, text);
+}
+
+Status MatFrame::Geometry(const MatrixDocument& d, MatrixGeometry& facts, std::string& text) {
+  Status s = AnalyseGeometry(d.matrix(), facts);
   if (s == kNotAMatrix) s = geometry_msg::kNotSmallSquare;
   if (s != kOk) {
     ShowError(s);
     return s;
   }
-  text = GeometryText(facts, d->format.decimals);
+  text = GeometryText(facts, d.format.decimals);
   return kOk;
 }
 

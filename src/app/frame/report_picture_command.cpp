@@ -8,17 +8,23 @@ namespace tabulo {
 
 Status MatFrame::ReportPicture(int letterIndex, PolyPicture& facts, std::string& text) {
   const MatrixDocument* d = workspace_.At(activeKind(), letterIndex + 1);
-  Status s = kMatrixNotFound;
-  if (d) {
-    const TMatData& m = d->matrix();
-    s = m.kind == mkReal && m.rows == m.cols && m.rows > 0 ? ComputePolyPicture(m, &poller_, facts)
-                                                           : picture_msg::kNotSquareReal;
+  if (!d) {
+    ShowError(kMatrixNotFound);
+    return kMatrixNotFound;
   }
+  return ReportPicture(*d, facts, text);
+}
+
+Status MatFrame::ReportPicture(const MatrixDocument& d, PolyPicture& facts, std::string& text) {
+  const TMatData& m = d.matrix();
+  Status s = m.kind == mkReal && m.rows == m.cols && m.rows > 0
+                 ? ComputePolyPicture(m, &poller_, facts)
+                 : picture_msg::kNotSquareReal;
   if (s != kOk) {
     if (s > 0) ShowError(s);  // a stop is the user's own doing
     return s;
   }
-  text = PolyPictureText(facts, d->format.decimals);
+  text = PolyPictureText(facts, d.format.decimals);
   return kOk;
 }
 

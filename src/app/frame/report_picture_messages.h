@@ -1,12 +1,11 @@
 #pragma once
 #include "core/status.h"
 
-// The message-table entries of the polynomial's picture and of saving and printing pictures,
-// and the statuses shown as their entries (400 + the status).
+// The message-table entries of the polynomial's picture and of the picture windows' commands,
+// and the status of a matrix that has no such picture (shown as its entry, 400 + the status).
 namespace tabulo::picture_msg {
 
 inline constexpr Status kNotSquareReal = 2700;  // "a figura do polinômio é para matrizes ..."
-
 inline constexpr int kDegree = 3102;
 inline constexpr int kRealRoots = 3103;
 inline constexpr int kNoRealRoot = 3104;
@@ -21,5 +20,7 @@ inline constexpr int kPlaneRoots = 3112;
 inline constexpr int kCaption = 3113;
 inline constexpr int kPrint = 3114;
 inline constexpr int kSaveFilter = 3115;
+inline constexpr int kGraphTitle = 3116;
+inline constexpr int kPlaneTitle = 3117;
 
 }  // namespace tabulo::picture_msg

@@ -26,6 +26,7 @@
 #include "gui/dialogs/command_dialogs.h"
 #include "gui/frame/mat_icon.h"
 #include "gui/frame/mode_banner.h"
+#include "gui/frame/picture_menus.h"
 #include "gui/matwin/disp_win.h"
 #include "gui/toolkit/dialogs.h"
 #include "gui/toolkit/qt_text.h"
@@ -187,6 +188,7 @@ void TMatFrame::RebuildLetterMenus() {
     list->insertAction(before, add(list, 500 + letter));
     if (report) report->addAction(add(report, 530 + letter));
   }
+  RebuildPictureMenus(*this);
   for (int id = 400; id <= 402; ++id)
     if (QAction* a = CommandAction(id)) {
       a->setCheckable(true);
@@ -289,6 +291,7 @@ void TMatFrame::Command(int id) {
     model_.MatrixReport(id - 531);
     return;
   }
+  if (PictureMenuCommand(*this, id)) return;
   switch (id) {
     case 59:
       model_.OpenMatrixCommand();

@@ -47,7 +47,7 @@ Real Det(const std::vector<Real>& a, int n) {
 }  // namespace
 
 TGeometryCanvas::TGeometryCanvas(const MatrixGeometry& geometry, QWidget* parent)
-    : QWidget(parent), g_(geometry) {
+    : TPictureCanvas(parent), g_(geometry) {
   setMinimumSize(360, 360);
   setObjectName("geometryCanvas");
   SetPathPoint(1);
@@ -100,12 +100,11 @@ double TGeometryCanvas::Extent() const {
   return extent * 1.15;
 }
 
-void TGeometryCanvas::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.fillRect(rect(), Qt::white);
-  double scale = std::min(width(), height()) / (2 * Extent());
-  QPointF centre(width() / 2.0, height() / 2.0);
+void TGeometryCanvas::Draw(QPainter& p, const QSize& size) {
+  const int width = size.width(), height = size.height();
+  p.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+  double scale = std::min(width, height) / (2 * Extent());
+  QPointF centre(width / 2.0, height / 2.0);
   auto screen = [&](const Point& w) {
     QPointF q = Project(w);
     return QPointF(centre.x() + q.x() * scale, centre.y() - q.y() * scale);
@@ -131,8 +130,8 @@ void TGeometryCanvas::paintEvent(QPaintEvent*) {
     QString label = QString::fromUtf8("\xce\xbb = ") + ToQt(ShortNumber(l.eigenvalue, 5));
     QPointF at = screen(d) + QPointF(4, -4);
     int room = p.fontMetrics().horizontalAdvance(label);
-    at.setX(std::clamp(at.x(), 2.0, double(width() - room - 2)));
-    at.setY(std::clamp(at.y(), 34.0, double(height() - 4)));
+    at.setX(std::clamp(at.x(), 2.0, double(width - room - 2)));
+    at.setY(std::clamp(at.y(), 34.0, double(height - 4)));
     p.drawText(at, label);
   }
   Real det = Det(path_, g_.n);

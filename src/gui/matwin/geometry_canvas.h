@@ -1,10 +1,10 @@
 #pragma once
 #include <QPointF>
-#include <QWidget>
 #include <array>
 #include <vector>
 
 #include "core/analysis/geometry.h"
+#include "gui/toolkit/picture_canvas.h"
 
 // The picture of what a 2 x 2 or 3 x 3 matrix does: the unit square (cube) and the letter F
 // before and after the matrix of the slider's point on the path from the identity, coloured by
@@ -12,7 +12,7 @@
 // eigenvalues. Space is shown in an orthographic view that the mouse turns.
 namespace tabulo {
 
-class TGeometryCanvas : public QWidget {
+class TGeometryCanvas : public TPictureCanvas {
   Q_OBJECT
  public:
   TGeometryCanvas(const MatrixGeometry& geometry, QWidget* parent);
@@ -26,7 +26,7 @@ class TGeometryCanvas : public QWidget {
   double pitch() const { return pitch_; }
 
  protected:
-  void paintEvent(QPaintEvent*) override;
+  void Draw(QPainter& p, const QSize& size) override;
   void mousePressEvent(QMouseEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
 

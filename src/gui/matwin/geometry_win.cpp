@@ -1,10 +1,8 @@
 #include "gui/matwin/geometry_win.h"
 
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -12,6 +10,7 @@
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
 #include "gui/matwin/geometry_canvas.h"
+#include "gui/matwin/picture_commands.h"
 #include "gui/toolkit/qt_text.h"
 
 namespace tabulo {
@@ -21,7 +20,7 @@ constexpr int kSliderSteps = 100;
 
 TGeometryWin::TGeometryWin(MatFrame& model, const MatrixGeometry& geometry, const std::string& text,
                            char letter, QWidget* parent)
-    : QWidget(parent, Qt::Window), model_(model) {
+    : QWidget(parent, Qt::Window) {
   setWindowTitle(ToQt(MessageTable(geometry_msg::kCaption) + " " + std::string(1, letter)));
   setAttribute(Qt::WA_DeleteOnClose);
   canvas_ = new TGeometryCanvas(geometry, this);
@@ -34,9 +33,7 @@ TGeometryWin::TGeometryWin(MatFrame& model, const MatrixGeometry& geometry, cons
   text_ = new QLabel(ToQt(text), this);
   text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  auto* save = new QPushButton(ToQt(MessageTable(geometry_msg::kSavePicture)), this);
-  save->setObjectName("savePicture");
-  connect(save, &QPushButton::clicked, this, &TGeometryWin::SaveCommand);
+  commands_ = new TPictureCommands(model, *canvas_, "geometria.png", this);
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel("I", this));
   row->addWidget(slider_, 1);
@@ -45,17 +42,7 @@ TGeometryWin::TGeometryWin(MatFrame& model, const MatrixGeometry& geometry, cons
   layout->addWidget(canvas_, 1);
   layout->addLayout(row);
   layout->addWidget(text_);
-  layout->addWidget(save, 0, Qt::AlignRight);
-}
-
-bool TGeometryWin::SavePicture(const QString& path) {
-  return canvas_->grab().save(path, "PNG");
-}
-
-void TGeometryWin::SaveCommand() {
-  QString path = QFileDialog::getSaveFileName(this, windowTitle(), "geometria.png", "PNG (*.png)");
-  if (path.isEmpty()) return;
-  if (!SavePicture(path)) model_.ShowError(kCannotSave);
+  layout->addWidget(commands_);
 }
 
 }  // namespace tabulo

@@ -10,9 +10,11 @@ namespace tabulo {
 
 class MatFrame;
 class TGeometryCanvas;
+class TPictureCommands;
 
 // The geometry window of one matrix: the picture, a slider along the path from the identity to
-// the matrix, the same numbers in words as the console prints them, and saving the picture.
+// the matrix, the same numbers in words as the console prints them, and saving and printing the
+// picture.
 class TGeometryWin : public QWidget {
   Q_OBJECT
  public:
@@ -22,14 +24,11 @@ class TGeometryWin : public QWidget {
 
   TGeometryCanvas& canvas() { return *canvas_; }
   QSlider& slider() { return *slider_; }
-  // Writes the picture as PNG; false when it cannot be written.
-  bool SavePicture(const QString& path);
+  TPictureCommands& commands() { return *commands_; }
 
  private:
-  void SaveCommand();
-
-  MatFrame& model_;
   TGeometryCanvas* canvas_;
+  TPictureCommands* commands_;
   QSlider* slider_;
   QLabel* text_;
 };

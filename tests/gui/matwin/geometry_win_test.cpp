@@ -1,10 +1,8 @@
 // The geometry window draws the model's numbers: pictures of the classroom cases for review,
-// the slider walking the path from the identity, and the picture saved as PNG.
+// and the slider walking the path from the identity.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QSlider>
-#include <filesystem>
 
 #include "gui/frame/frame_fixture.h"
 #include "gui/matwin/geometry_canvas.h"
@@ -65,17 +63,6 @@ TEST_F(GeometryWinTest, TheSliderWalksFromTheIdentityAndTheMouseTurnsSpace) {
   QApplication::sendEvent(&w->canvas(), &move);
   EXPECT_NE(w->canvas().yaw(), yaw);
   test::SavePicture(*w, "geometry_halfway_3d");
-}
-
-TEST_F(GeometryWinTest, SavesThePictureAsPng) {
-  Store(mkReal, 1, 2, 2, {1, 1, 0, 1});
-  auto w = Open(1);
-  std::string path = ::testing::TempDir() + "geometry_saved.png";
-  ASSERT_TRUE(w->SavePicture(QString::fromStdString(path)));
-  QImage image(QString::fromStdString(path));
-  EXPECT_FALSE(image.isNull());
-  EXPECT_EQ(image.size(), w->canvas().size());
-  EXPECT_FALSE(w->SavePicture("/nonexistent-folder/x.png"));
 }
 
 }  // namespace
