@@ -65,5 +65,15 @@ TEST_F(GeometryWinTest, TheSliderWalksFromTheIdentityAndTheMouseTurnsSpace) {
   test::SavePicture(*w, "geometry_halfway_3d");
 }
 
+// The README's picture of the geometry window, written as readme_geometry.png into the folder
+// TABULO_PICTURES names, or to the path TABULO_README_GEOMETRY names (see docs/pictures.md).
+TEST_F(GeometryWinTest, ReadmePicture) {
+  Store(mkReal, 1, 2, 2, {1, 2, 2, 1});
+  auto w = Open(1);
+  QString path = qEnvironmentVariable("TABULO_README_GEOMETRY");
+  if (path.isEmpty()) path = qEnvironmentVariable("TABULO_PICTURES", ".") + "/readme_geometry.png";
+  ASSERT_TRUE(w->grab().save(path)) << path.toStdString();
+}
+
 }  // namespace
 }  // namespace tabulo
