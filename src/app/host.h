@@ -71,16 +71,27 @@ class Host {
   // The active mode changed, or the set of letters of the active mode did.
   virtual void ModeChanged(int) {}
   virtual void LetterMenusChanged() {}
+  // A command that may poll has ended; `interrupted` when the user stopped its work. The front
+  // ends say so, and drop whatever input arrived while the work ran.
+  virtual void WorkEnded(bool /*interrupted*/) {}
 };
 
 // Lets long engine computations poll the host's keyboard.
 class HostPoller : public Poller {
  public:
   explicit HostPoller(Host& host) : host_(host) {}
-  int PollKey() override { return host_.PollKey(); }
+  int PollKey() override {
+    int key = host_.PollKey();
+    if (key == kStopKey) stopped_ = true;
+    return key;
+  }
+  // Whether a poll answered the stop key since the last reset.
+  bool stopped() const { return stopped_; }
+  void ResetStopped() { stopped_ = false; }
 
  private:
   Host& host_;
+  bool stopped_ = false;
 };
 
 }  // namespace tabulo

@@ -90,4 +90,10 @@ int ConsoleHost::PollKey() {
   return kStopKey;
 }
 
+void ConsoleHost::WorkEnded(bool interrupted) {
+  if (!interrupted) return;
+  std::string line = Cp1252ToUtf8(MessageTable(2200)) + "\n";  // "interrompido"
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
 }  // namespace tabulo::cli

@@ -42,6 +42,8 @@ class ConsoleHost : public Host {
   bool ReadClipboardText(std::string& text) override;
   void WriteClipboardText(const std::string& text) override;
   int PollKey() override;
+  // A stopped work says so on standard error, so the output and the exit code stay as they are.
+  void WorkEnded(bool interrupted) override;
 
  private:
   void Question(const std::string& text, const char* answer);

@@ -62,7 +62,6 @@ int main(int argc, char** argv) {
   server.Listen(socketName);
 
   frame.SetPendingFile(path);
-  QObject::connect(&frame, &TMatFrame::closed, &app, &QApplication::quit);
   frame.show();
   return app.exec();
 }

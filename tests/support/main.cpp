@@ -12,8 +12,9 @@ int main(int argc, char** argv) {
 }
 
 // fontconfig keeps its configuration until the process ends; LeakSanitizer would count it as a
-// leak of every program that draws text. Every test program links this file, so the rule is
+// leak of every program that draws text. On an X display Qt also talks to the session bus,
+// whose library keeps a buffer to the end. Every test program links this file, so the rules are
 // stated once.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\n";
+  return "leak:libfontconfig\nleak:libdbus-1\n";
 }

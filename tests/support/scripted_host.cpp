@@ -31,6 +31,7 @@ int ScriptedHost::AskUser(const std::string& title, const std::string& text, Ask
 }
 
 bool ScriptedHost::ConfirmOverwrite() {
+  if (onOverwrite) onOverwrite();
   bool yes = Take(overwriteAnswers, true);
   log.push_back(std::string("overwrite -> ") + (yes ? "yes" : "no"));
   return yes;
@@ -81,7 +82,9 @@ void ScriptedHost::WriteClipboardText(const std::string& text) {
 }
 
 int ScriptedHost::PollKey() {
-  return ++polls == stopOnPoll ? kStopKey : 0;
+  ++polls;
+  if (onPoll) onPoll(polls);
+  return polls == stopOnPoll ? kStopKey : 0;
 }
 
 }  // namespace tabulo::test

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ class ScriptedHost : public Host {
   bool clipboardHasText = false;
   int stopOnPoll = 0;  // the 1-based PollKey call that answers 83; 0 never
   int polls = 0;
+  // Run inside the host's calls, as the window system's events would be: at each PollKey with
+  // its 1-based number, and before each overwrite answer.
+  std::function<void(int)> onPoll;
+  std::function<void()> onOverwrite;
+  // One entry per WorkEnded: true when the work was stopped.
+  std::vector<bool> worksEnded;
 
   // The error numbers shown so far, in order.
   std::vector<int> Errors() const;
@@ -39,6 +46,7 @@ class ScriptedHost : public Host {
   bool ReadClipboardText(std::string& text) override;
   void WriteClipboardText(const std::string& text) override;
   int PollKey() override;
+  void WorkEnded(bool interrupted) override { worksEnded.push_back(interrupted); }
 };
 
 }  // namespace tabulo::test

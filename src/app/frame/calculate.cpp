@@ -1,6 +1,7 @@
 // The Calculate command of the frame.
 #include <new>
 
+#include "app/frame/command_scope.h"
 #include "app/frame/mat_frame.h"
 #include "core/matrix/calc_eval.h"
 #include "core/matrix/calc_parse.h"
@@ -8,7 +9,7 @@
 namespace tabulo {
 
 CalcLookup MatFrame::ActiveLookup() {
-  MatKind kind = activeKind();
+  MatKind kind = workKind();
   return [this, kind](char letter) -> const TMatData* {
     MatrixDocument* d = workspace_.At(kind, letter - 'A' + 1);
     return d ? &d->matrix() : nullptr;
@@ -16,8 +17,9 @@ CalcLookup MatFrame::ActiveLookup() {
 }
 
 Status MatFrame::Calculate(int letterIndex, const std::string& text) {
+  CommandScope scope(*this);
   if (EditInProgress()) return kOk;
-  bool integer = activeKind() == mkInteger;
+  bool integer = workKind() == mkInteger;
   std::unique_ptr<TCalcNode> tree;
   Status s = ParseCalc(text, integer, tree);
   if (s == kOk) s = EvalCalc(CalcEnv{ActiveLookup(), integer, &poller_}, *tree);
@@ -26,7 +28,7 @@ Status MatFrame::Calculate(int letterIndex, const std::string& text) {
     if (s > 0) ShowError(s);
     return s;
   }
-  StoreOutcome out = StoreMatrix(activeKind(), letterIndex + 1, std::move(tree->matrix));
+  StoreOutcome out = StoreMatrix(workKind(), letterIndex + 1, std::move(tree->matrix));
   tree.reset();
   // The notes name the calculation even when the user kept the old matrix.
   if (out.document) {

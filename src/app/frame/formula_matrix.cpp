@@ -1,4 +1,5 @@
 // The formula matrix command of the frame.
+#include "app/frame/command_scope.h"
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
 #include "core/formula/formula_fill.h"
@@ -7,6 +8,7 @@ namespace tabulo {
 
 Status MatFrame::FormulaMatrix(int letterIndex, const std::string& rowsText,
                                const std::string& colsText, const std::string& formula) {
+  CommandScope scope(*this);
   if (EditInProgress()) return kOk;
   FormulaFill fill;
   Status s = FillFormula(formula_, rowsText, colsText, formula, &poller_, fill);
@@ -14,9 +16,9 @@ Status MatFrame::FormulaMatrix(int letterIndex, const std::string& rowsText,
     if (s > 0) ShowError(s);
     return s;
   }
-  if (activeKind() == mkInteger) return kOk;
+  if (workKind() == mkInteger) return kOk;
   TMatData m;
-  m.kind = activeKind();
+  m.kind = workKind();
   m.rows = fill.rows;
   m.cols = fill.cols;
   m.entries = std::move(fill.entries);
@@ -24,7 +26,7 @@ Status MatFrame::FormulaMatrix(int letterIndex, const std::string& rowsText,
     for (TCplx& z : m.entries) z.im = 0;
   StoreOutcome out = StoreMatrix(m.kind, letterIndex + 1, std::move(m));
   // The notes name the formula even when the user kept the old matrix.
-  if (MatrixDocument* d = workspace_.At(activeKind(), letterIndex + 1)) {
+  if (MatrixDocument* d = workspace_.At(workKind(), letterIndex + 1)) {
     d->notes = MessageTable(241) + " " + formula;
     host_.DocumentChanged(*d);
   }

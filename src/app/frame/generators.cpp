@@ -1,5 +1,6 @@
 // The matrix generators of the frame: new matrices, rotations, projections, unimodular matrices
 // and column copies.
+#include "app/frame/command_scope.h"
 #include "app/frame/mat_frame.h"
 
 namespace tabulo {
@@ -22,7 +23,8 @@ void MatFrame::StoreGenerated(MatKind kind, int letterIndex, GeneratorResult res
 }
 
 void MatFrame::NewMatrix(int letterIndex, const NewMatrixRequest& request) {
-  MatKind kind = activeKind();
+  CommandScope scope(*this);
+  MatKind kind = workKind();
   StoreGenerated(kind, letterIndex,
                  kind == mkInteger ? CreateIntegerMatrix(request)
                                    : CreateMatrix(kind, request, ActiveLookup()));
@@ -43,6 +45,7 @@ void MatFrame::Rotation3D(int axisLetter, int letterIndex, const Rotation3DReque
 
 void MatFrame::PythagoreanRotation(int axisLetter, int angleLetter, int letterIndex,
                                    const PythagoreanRequest& fields) {
+  CommandScope scope(*this);
   if (EditInProgress()) return;
   PythagoreanRequest request = fields;
   request.axisFromLetter = axisLetter >= 0;
@@ -60,6 +63,7 @@ void MatFrame::ProjectReflect(int axisLetter, int letterIndex, bool projection) 
 }
 
 void MatFrame::ProjectReflectInteger(int axisLetter, int letterIndex, bool projection) {
+  CommandScope scope(*this);
   if (EditInProgress()) return;
   StoreGenerated(
       mkInteger, letterIndex,
@@ -72,8 +76,8 @@ void MatFrame::RandomUnimodular(const std::string& rows, int letterIndex) {
 
 void MatFrame::CopyColumn(int sourceLetter, int letterIndex, const std::string& column) {
   if (EditInProgress()) return;
-  StoreGenerated(activeKind(), letterIndex,
-                 tabulo::CopyColumn(MatrixOf(activeKind(), sourceLetter), column));
+  StoreGenerated(workKind(), letterIndex,
+                 tabulo::CopyColumn(MatrixOf(workKind(), sourceLetter), column));
 }
 
 }  // namespace tabulo

@@ -103,7 +103,7 @@ std::unique_ptr<MatrixDocument> MatFrame::NewDocument(MatKind kind, int letter, 
 
 StoreOutcome MatFrame::StoreMatrix(MatKind kind, int letter, TMatData matrix) {
   StoreOutcome out;
-  if (letter < 1) letter = workspace_.FindFreeLetter(activeKind());
+  if (letter < 1) letter = workspace_.FindFreeLetter(workKind());
   if (letter < 1) {
     ShowError(kNoRoom);
     out.status = kNoRoom;

@@ -175,6 +175,13 @@ class MatFrame {
   void SetIntegerView(MatrixDocument& d, IntegerView view);
 
  private:
+  // Held by every command that may run long: it pins the mode the command works in, so that a
+  // mode switch while the work polls cannot send the result elsewhere, and tells the host when
+  // the work ended.
+  class CommandScope;
+  // The kind the running command works in; the active kind between commands.
+  MatKind workKind() const { return KindOfMode(commandMode_ >= 0 ? commandMode_ : mode_); }
+
   std::unique_ptr<MatrixDocument> NewDocument(MatKind kind, int letter, TMatData matrix);
   // Records and performs one operation on the operations display, showing a field error.
   void ApplyOperation(Status fieldStatus, const TLineOp& op);
@@ -201,6 +208,10 @@ class MatFrame {
   FormulaEngine formula_;
   FileDialogState openDialogs_[3];
   LineOpList opRecords_;
+  int commandMode_ = -1;  // the mode of the running command, -1 between commands
+  // Files handed over while another is being opened (its questions still open) wait here.
+  std::vector<std::string> pendingOpens_;
+  bool opening_ = false;
 };
 
 }  // namespace tabulo

@@ -8,7 +8,8 @@
 namespace tabulo {
 
 void MatFrame::OpenIntoLetter(MatKind kind, const std::string& path) {
-  int letter = workspace_.FindFreeLetter(activeKind());
+  // The letter comes from the workspace the file will live in, whatever mode is active.
+  int letter = workspace_.FindFreeLetter(kind);
   if (letter < 1) {
     ShowError(kNoRoom);
     return;
@@ -49,8 +50,18 @@ void MatFrame::OpenMatrixCommand() {
 }
 
 void MatFrame::OpenFileByExtension(const std::string& path) {
-  MatKind kind;
-  if (MatrixKindOfPath(path, kind)) OpenIntoLetter(kind, path);
+  // A file handed over while another one's questions are still open waits its turn, so the
+  // same question is never stacked twice.
+  pendingOpens_.push_back(path);
+  if (opening_) return;
+  opening_ = true;
+  while (!pendingOpens_.empty()) {
+    std::string next = std::move(pendingOpens_.front());
+    pendingOpens_.erase(pendingOpens_.begin());
+    MatKind kind;
+    if (MatrixKindOfPath(next, kind)) OpenIntoLetter(kind, next);
+  }
+  opening_ = false;
 }
 
 bool MatFrame::PasteEnabled() {

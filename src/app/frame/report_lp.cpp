@@ -1,4 +1,5 @@
 // The one-matrix report and linear programming of the frame.
+#include "app/frame/command_scope.h"
 #include "app/frame/mat_frame.h"
 #include "core/analysis/report.h"
 #include "core/analysis/simplex.h"
@@ -6,7 +7,8 @@
 namespace tabulo {
 
 void MatFrame::MatrixReport(int letterIndex) {
-  MatrixDocument* d = workspace_.At(activeKind(), letterIndex + 1);
+  CommandScope scope(*this);
+  MatrixDocument* d = workspace_.At(workKind(), letterIndex + 1);
   // The report reads real entries; complex and integer mode have no report list.
   if (!d || d->kind() != mkReal) return;
   ReportWindow window{d->format.decimals, d->format.fieldWidth, d->zValue, d->rootTol, &poller_};
@@ -22,6 +24,7 @@ void MatFrame::MatrixReport(int letterIndex) {
 }
 
 int MatFrame::LinearProgram(int fLetter, int bLetter, int cLetter, int64_t budget, bool maximise) {
+  CommandScope scope(*this);
   const MatrixDocument* docs[3] = {workspace_.At(mkReal, fLetter + 1),
                                    workspace_.At(mkReal, bLetter + 1),
                                    workspace_.At(mkReal, cLetter + 1)};

@@ -40,6 +40,7 @@ class FrameHost : public Host {
   bool ReadClipboardText(std::string& text) override { return inner_.ReadClipboardText(text); }
   void WriteClipboardText(const std::string& text) override { inner_.WriteClipboardText(text); }
   int PollKey() override { return inner_.PollKey(); }
+  void WorkEnded(bool interrupted) override { inner_.WorkEnded(interrupted); }
 
   void DocumentCreated(MatrixDocument& d) override;
   void DocumentChanged(MatrixDocument& d) override;

@@ -351,6 +351,9 @@ void TMatFrame::closeEvent(QCloseEvent* event) {
   }
   event->accept();
   emit closed();
+  // Matrix and text windows only hide when asked to close, so the program ends by leaving the
+  // event loop itself rather than by asking every window to close.
+  QCoreApplication::exit(0);
 }
 
 void TMatFrame::showEvent(QShowEvent* event) {

@@ -20,6 +20,7 @@
 #include "gui/matwin/picture_windows.h"
 #include "gui/toolkit/dialog_builder.h"
 #include "gui/toolkit/dialogs.h"
+#include "gui/toolkit/give_back_focus.h"
 #include "gui/toolkit/qt_text.h"
 #include "gui/toolkit/text_win.h"
 
@@ -290,6 +291,7 @@ void TMatWin::SetTitle(bool, const std::string&) {
 }
 
 void TMatWin::ClickAt(int x, int y, bool right) {
+  if (doc_.editing) return;  // one edit box at a time
   GridHit hit = HitTest(layout_, doc_, x, y);
   if (!hit.hit) return;
   if (right && !hit.denominator) doc_.StartChain(hit.row, hit.column);
@@ -324,7 +326,11 @@ bool TMatWin::EditOnce(int32_t row, int32_t column) {
   TEditDlg dialog(this, &text, at.x(), at.y(), SlotFont(0), box.templateName);
   if (auto* edit = Control<QLineEdit>(&dialog, 211))
     connect(edit, &QLineEdit::returnPressed, &dialog, [&dialog] { dialog.Command(kAnswerOk); });
-  int result = dialog.Run();
+  int result;
+  {
+    GiveBackFocus back(this);
+    result = dialog.RunBesideOtherWindows();
+  }
   doc_.editing = false;
   if (result != kAnswerOk) {
     doc_.StopChain();
@@ -371,9 +377,10 @@ void TMatWin::Hide() {
 }
 
 void TMatWin::closeEvent(QCloseEvent* event) {
-  // The window only hides; it keeps its letter and its changes.
+  // The window only hides; it keeps its letter and its changes. While its edit box is open it
+  // stays, as the box's owner.
   event->ignore();
-  Hide();
+  if (!doc_.editing) Hide();
 }
 
 void TMatWin::FormatCommand() {
@@ -417,6 +424,8 @@ void TMatWin::UpdateMenuChecks() {
 }
 
 bool TMatWin::CommandEnabled(int id) {
+  // While its edit box is open the window takes no commands of its own, as if disabled.
+  if (doc_.editing) return false;
   const TMatData& m = doc_.matrix();
   switch (id) {
     case 98:

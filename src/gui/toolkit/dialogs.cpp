@@ -1,5 +1,6 @@
 #include "gui/toolkit/dialogs.h"
 
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -80,6 +81,23 @@ TEditDlg::TEditDlg(QWidget* parent, std::string* buffer, int left, int top, cons
   }
   // A negative coordinate lets the box fall back to the general placement.
   SetRememberedPosition(position_);
+}
+
+int TEditDlg::RunBesideOtherWindows() {
+  if (!built()) return -1;
+  int result = kAnswerCancel;
+  QEventLoop loop;
+  connect(this, &QDialog::finished, &loop, [&result, &loop](int r) {
+    result = r;
+    loop.quit();
+  });
+  show();
+  raise();
+  activateWindow();
+  // Leaving the program's loop (quitting) ends this one too; the box then counts as cancelled.
+  loop.exec();
+  if (isVisible()) hide();
+  return result;
 }
 
 TAboutDlg::TAboutDlg(QWidget* parent, int version) : TDlg(parent, "ABOUTBOX") {

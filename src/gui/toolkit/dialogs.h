@@ -65,6 +65,10 @@ class TEditDlg : public TGenDlg {
  public:
   TEditDlg(QWidget* parent, std::string* buffer, int left, int top, const QFont& font,
            const std::string& templateName);
+  // Runs until answered, blocking no window: the owner refuses its own input meanwhile, while
+  // any other window or dialog may be activated and takes the keyboard (the box keeps its
+  // text). The result code as Run gives it.
+  int RunBesideOtherWindows();
 
  private:
   int32_t position_[2];

@@ -12,18 +12,54 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include "app/message_table.h"
 #include "app/toolkit/dialog_template.h"
 #include "app/toolkit/menu_resource.h"
 #include "gui/toolkit/dialog_builder.h"
 #include "gui/toolkit/dialogs.h"
+#include "gui/toolkit/give_back_focus.h"
 #include "gui/toolkit/qt_text.h"
 
 namespace tabulo {
 namespace {
 
 const char* const kTemplates[] = {"OKMBOX", "YNMBOX", "YNCMBOX"};
+constexpr int kInterruptedText = 2200;  // "interrompido"
+// How long the busy box stays up after the last look, and after a stop with its status line.
+constexpr int kBusyLinger = 500;
+constexpr int kInterruptedLinger = 4000;
+
+// The input a user gives a window; while work runs none of it reaches the program.
+bool IsUserInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::Close:
+      return true;
+    default:
+      return false;
+  }
+}
 
 // "Arquivos matriz (*.FMA)|*.fma" -> "Arquivos matriz (*.FMA) (*.fma)".
 QString QtFilter(const std::string& filter) {
@@ -47,7 +83,7 @@ GuiHost::GuiHost(QWidget* parent) : QObject(parent), window_(parent) {
   sincePoll_.start();
   busyTimer_ = new QTimer(this);
   busyTimer_->setSingleShot(true);
-  busyTimer_->setInterval(500);
+  busyTimer_->setInterval(kBusyLinger);
   connect(busyTimer_, &QTimer::timeout, this, [this] {
     if (busy_) busy_->hide();
   });
@@ -63,13 +99,17 @@ void GuiHost::ShowBusyBox() {
     busy_->setWindowTitle(ToQt(MessageTable(602)));
     auto* layout = new QVBoxLayout(busy_);
     layout->addWidget(new QLabel(ToQt(MessageTable(601)), busy_));
+    busyStatus_ = new QLabel(busy_);
+    busyStatus_->setObjectName("status");
+    layout->addWidget(busyStatus_);
     auto* stop = new QPushButton(QStringLiteral("parar"), busy_);
     stop->setObjectName("stop");
     layout->addWidget(stop);
     connect(stop, &QPushButton::clicked, this, [this] { stopClicked_ = true; });
   }
+  busyStatus_->clear();
   if (!busy_->isVisible()) busy_->show();
-  busyTimer_->start();
+  busyTimer_->start(kBusyLinger);
 }
 
 void GuiHost::SetWindow(QWidget* window, const std::string& keyTable) {
@@ -77,21 +117,33 @@ void GuiHost::SetWindow(QWidget* window, const std::string& keyTable) {
   keyTable_ = keyTable;
 }
 
+QWidget* GuiHost::DialogParent() const {
+  QWidget* active = QApplication::activeWindow();
+  if (active && active != busy_ && active->isVisible()) return active;
+  QWidget* given = GiveBackFocus::LastGivenBack();
+  if (given && given->isVisible()) return given;
+  return window_;
+}
+
 void GuiHost::ShowErrorMessage(int n, const std::string& title) {
+  QWidget* parent = DialogParent();
+  GiveBackFocus back(parent);
   QMessageBox box(QMessageBox::NoIcon, ToQt(title.empty() ? MessageTable(62) : title),
-                  ToQt(ErrorText(n)), QMessageBox::Ok, window_);
+                  ToQt(ErrorText(n)), QMessageBox::Ok, parent);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }
 
 int GuiHost::AskUser(const std::string& title, const std::string& text, AskKind kind) {
-  TMsgDlg dialog(window_, kTemplates[int(kind)], title, text);
+  TMsgDlg dialog(DialogParent(), kTemplates[int(kind)], title, text);
   return dialog.Run();
 }
 
 bool GuiHost::ConfirmOverwrite() {
+  QWidget* parent = DialogParent();
+  GiveBackFocus back(parent);
   QMessageBox box(QMessageBox::Question, ToQt(MessageTable(2)), ToQt(MessageTable(13)),
-                  QMessageBox::Yes | QMessageBox::No, window_);
+                  QMessageBox::Yes | QMessageBox::No, parent);
   box.setWindowModality(Qt::ApplicationModal);
   return box.exec() == QMessageBox::Yes;
 }
@@ -102,7 +154,7 @@ int GuiHost::AskFields(const std::string& templateName, const std::string& title
   std::vector<std::string> copy = fields;
   std::vector<std::string*> buffers;
   for (std::string& f : copy) buffers.push_back(&f);
-  TGenDlg dialog(window_, templateName, maxLength + 1, buffers);
+  TGenDlg dialog(DialogParent(), templateName, maxLength + 1, buffers);
   if (!title.empty()) dialog.setWindowTitle(ToQt(title));
   dialog.SetPrompts(prompts);
   int result = dialog.Run();
@@ -112,7 +164,7 @@ int GuiHost::AskFields(const std::string& templateName, const std::string& title
 
 int GuiHost::AskChoices(const std::string& templateName, const std::string& title,
                         std::vector<int>& choices) {
-  TDlg dialog(window_, templateName);
+  TDlg dialog(DialogParent(), templateName);
   const DialogTemplate* t = FindDialogTemplate(templateName);
   if (!t) return -1;
   if (!title.empty()) dialog.setWindowTitle(ToQt(title));
@@ -129,7 +181,9 @@ int GuiHost::AskChoices(const std::string& templateName, const std::string& titl
 }
 
 bool GuiHost::ChooseOpenFile(FileDialogState& state, std::string& path) {
-  QString chosen = QFileDialog::getOpenFileName(window_, QString(), PathToQt(state.fileName),
+  QWidget* parent = DialogParent();
+  GiveBackFocus back(parent);
+  QString chosen = QFileDialog::getOpenFileName(parent, QString(), PathToQt(state.fileName),
                                                 QtFilter(state.filter));
   if (chosen.isEmpty()) return false;
   path = PathFromQt(chosen);
@@ -139,7 +193,9 @@ bool GuiHost::ChooseOpenFile(FileDialogState& state, std::string& path) {
 
 bool GuiHost::ChooseSaveFile(FileDialogState& state, std::string& path) {
   // The program asks its own overwrite question after the choice.
-  QString chosen = QFileDialog::getSaveFileName(window_, QString(), PathToQt(state.fileName),
+  QWidget* parent = DialogParent();
+  GiveBackFocus back(parent);
+  QString chosen = QFileDialog::getSaveFileName(parent, QString(), PathToQt(state.fileName),
                                                 QtFilter(state.filter), nullptr,
                                                 QFileDialog::DontConfirmOverwrite);
   if (chosen.isEmpty()) return false;
@@ -171,28 +227,59 @@ int GuiHost::KeyCode(int key, int modifiers, const QString& text, const std::str
   return key & 0xffff;
 }
 
+bool GuiHost::IsBusyBoxPart(QObject* object) const {
+  if (!busy_) return false;
+  if (object == static_cast<QObject*>(busy_->windowHandle())) return true;
+  auto* widget = qobject_cast<QWidget*>(object);
+  return widget && (widget == busy_ || busy_->isAncestorOf(widget));
+}
+
 bool GuiHost::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
+  QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (pendingKey_ == 0)
       pendingKey_ = KeyCode(key->key(), int(key->modifiers()), key->text(), keyTable_);
     return true;  // keys pressed during long work only answer the poll
   }
-  return QObject::eventFilter(watched, event);
+  if (!IsUserInput(type)) return QObject::eventFilter(watched, event);
+  // The stop button takes its clicks; nothing else is handled or kept.
+  bool click = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+               type == QEvent::MouseButtonDblClick;
+  return !(click && IsBusyBoxPart(watched));
 }
 
-int GuiHost::PollKey() {
-  if (sincePoll_.isValid() && sincePoll_.elapsed() < 50) return 0;
-  ShowBusyBox();
-  pendingKey_ = 0;
-  stopClicked_ = false;
+void GuiHost::LookAtInput() {
   qApp->installEventFilter(this);
   QApplication::processEvents(QEventLoop::AllEvents, 5);
   qApp->removeEventFilter(this);
+}
+
+int GuiHost::PollKey() {
+  if (sincePoll_.isValid() && sincePoll_.elapsed() < lookInterval_) return 0;
+  ShowBusyBox();
+  pendingKey_ = 0;
+  stopClicked_ = false;
+  looked_ = true;
+  LookAtInput();
   // The pause is counted from the end of a look, so a slow look is not followed by another
   // at once.
   sincePoll_.restart();
   return stopClicked_ ? 83 : pendingKey_;
+}
+
+void GuiHost::WorkEnded(bool interrupted) {
+  if (looked_) {
+    // Clicks and keys given since the last look belong to the busy time: drop them too.
+    LookAtInput();
+    looked_ = false;
+    pendingKey_ = 0;
+    stopClicked_ = false;
+  }
+  if (!interrupted) return;
+  ShowBusyBox();
+  busyStatus_->setText(ToQt(MessageTable(kInterruptedText)));
+  busyTimer_->start(kInterruptedLinger);
 }
 
 }  // namespace tabulo

@@ -6,6 +6,7 @@
 
 #include "app/host.h"
 
+class QLabel;
 class QTimer;
 class QWidget;
 
@@ -20,8 +21,13 @@ class GuiHost : public QObject, public Host {
   explicit GuiHost(QWidget* parent = nullptr);
   ~GuiHost() override;
 
-  // The window dialogs are placed over, and whose key table PollKey consults.
+  // The window dialogs are placed over when no window of the program is active, and whose key
+  // table PollKey consults.
   void SetWindow(QWidget* window, const std::string& keyTable);
+  // The window a dialog or message box opens over: the one in use (a matrix or text window, a
+  // command dialog, another dialog), else the window set above. The keyboard and the top of
+  // the stack go back to it when the box closes.
+  QWidget* DialogParent() const;
 
   void ShowErrorMessage(int n, const std::string& title) override;
   int AskUser(const std::string& title, const std::string& text, AskKind kind) override;
@@ -39,10 +45,17 @@ class GuiHost : public QObject, public Host {
   void WriteClipboardText(const std::string& text) override;
   // Looks at the keyboard at most every 50 ms: 0, 83 for S or a key of the window's key table,
   // else the key's character (letters in capitals) or key code. While polls keep coming a small
-  // busy box with a stop button is shown; a click on it answers 83 as S does.
+  // busy box with a stop button is shown; a click on it answers 83 as S does. Only that button,
+  // the keys that answer the poll and repainting are handled while the work runs: every other
+  // input (clicks, menus, closing a window) is dropped, never kept for later.
   int PollKey() override;
+  // Drops the input that came in since the last look; a stopped work says so in the busy box's
+  // status line.
+  void WorkEnded(bool interrupted) override;
   // The busy box while long work polls, or null.
   QWidget* busyBox() const { return busy_; }
+  // The least time between two looks at the keyboard (tests look at every poll).
+  void SetLookInterval(int milliseconds) { lookInterval_ = milliseconds; }
 
   // The code PollKey gives for a key press; 0 for keys that carry nothing (modifiers alone).
   static int KeyCode(int key, int modifiers, const QString& text, const std::string& keyTable);
@@ -54,11 +67,17 @@ class GuiHost : public QObject, public Host {
   QPointer<QWidget> window_;
   std::string keyTable_;
   QElapsedTimer sincePoll_;
+  int lookInterval_ = 50;
   void ShowBusyBox();
+  // Processes the events that wait, answering keys and dropping other input.
+  void LookAtInput();
+  bool IsBusyBoxPart(QObject* object) const;
+  bool looked_ = false;  // the keyboard was looked at since the last end of work
 
   int pendingKey_ = 0;
   bool stopClicked_ = false;
   QPointer<QWidget> busy_;
+  QLabel* busyStatus_ = nullptr;
   QTimer* busyTimer_ = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "app/toolkit/dialog_template.h"
 #include "core/numbers/random.h"
 #include "gui/toolkit/dialog_builder.h"
+#include "gui/toolkit/give_back_focus.h"
 
 namespace tabulo {
 
@@ -30,6 +31,7 @@ TDlg::~TDlg() {
 
 int TDlg::Run() {
   if (!built_) return -1;
+  GiveBackFocus back(parentWidget());
   return exec();
 }
 

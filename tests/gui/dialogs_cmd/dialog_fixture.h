@@ -75,7 +75,7 @@ inline void WhenModalIs(std::function<bool(QWidget&)> wanted, std::function<void
   auto* timer = new QTimer;
   timer->setInterval(5);
   QObject::connect(timer, &QTimer::timeout, [timer, wanted, act] {
-    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* modal = WaitingDialog();
     if (!modal || !modal->isVisible() || !wanted(*modal)) return;
     timer->stop();
     timer->deleteLater();

@@ -62,6 +62,18 @@ class FrameTest : public GuiTest {
   }
 };
 
+// Chooses Matriz > Sair from the running event loop, as a user does, and gives the loop's exit
+// code: 0 once the program ended it; 99 when it was still running after a generous limit.
+inline int QuitThroughTheEventLoop(TMatFrame& frame) {
+  App().setQuitOnLastWindowClosed(false);  // as the program runs
+  QTimer::singleShot(0, &frame, [&frame] { frame.RunCommand(24310); });
+  QTimer safeguard;  // only against a hang; the loop is expected to end long before
+  safeguard.setSingleShot(true);
+  QObject::connect(&safeguard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+  safeguard.start(120000);
+  return App().exec();
+}
+
 // Presses a key on a widget.
 inline void PressKey(QWidget& w, int key) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -84,7 +96,7 @@ class EditBoxDriver {
 
  private:
   void Tick() {
-    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* modal = WaitingDialog();
     if (!modal || modal->property("answered").toBool() || next_ >= answers_.size()) return;
     auto* edit = Control<QLineEdit>(modal, 211);
     if (!edit) return;

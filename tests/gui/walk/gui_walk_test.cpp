@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -15,7 +16,9 @@
 #include <random>
 #include <sstream>
 
+#include "core/documents/frame_settings.h"
 #include "core/documents/matrix_entries.h"
+#include "core/documents/settings_folder.h"
 #include "gui/frame/frame_fixture.h"
 #include "gui/matwin/mat_win.h"
 #include "support/seed.h"
@@ -62,7 +65,7 @@ class GuiWalk : public test::FrameTest {
   // What a user does in a modal dialog: an entry box gets a text and Enter (sometimes Escape,
   // which also ends a chain); any other dialog is cancelled.
   void AnswerModal() {
-    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* modal = test::WaitingDialog();
     if (!modal || !modal->isVisible()) {
       answered_ = nullptr;
       return;
@@ -209,7 +212,7 @@ class GuiWalk : public test::FrameTest {
   }
 
   void CheckEverything() {
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal dialog was left open";
+    EXPECT_EQ(test::WaitingDialog(), nullptr) << "a modal dialog was left open";
     auto sound = [&](const MatrixDocument& d, const std::string& where) {
       const TMatData& m = d.matrix();
       EXPECT_TRUE(MatrixWellFormed(m)) << where << ": " << m.rows << " x " << m.cols;
@@ -250,6 +253,22 @@ TEST_F(GuiWalk, HundredsOfCommandsLeaveNoDialogOpenAndEveryMatrixSound) {
       return;
     }
   }
+
+  // The walk ends as a lesson does: quitting with several matrix windows on the screen, which
+  // ends the program and writes its settings.
+  model.SwitchMode(0);
+  for (int letter : {1, 2}) frame->RunCommand(500 + letter);
+  int shown = 0;
+  for (MatKind kind : {mkReal, mkComplex, mkInteger})
+    model.workspace().ForEach(kind, [&](MatrixDocument& d) { shown += !d.hidden; });
+  ASSERT_GE(shown, 2);
+  const QString settings = QString::fromStdString(SettingsFolder() + "/" + kFrameSettingsName);
+  QFile::remove(settings);
+  scripted.askAnswers = {kAnswerNo};
+  EXPECT_EQ(test::QuitThroughTheEventLoop(*frame), 0);
+  host.SetFrame(nullptr);
+  frame.reset();
+  EXPECT_TRUE(QFile::exists(settings));
 }
 
 }  // namespace
