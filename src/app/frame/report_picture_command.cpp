@@ -1,5 +1,6 @@
 // The picture of the report's characteristic polynomial: what the picture window draws and the
 // console prints.
+#include "app/frame/command_scope.h"
 #include "app/frame/mat_frame.h"
 #include "app/frame/report_picture_messages.h"
 #include "app/frame/report_picture_text.h"
@@ -7,7 +8,8 @@
 namespace tabulo {
 
 Status MatFrame::ReportPicture(int letterIndex, PolyPicture& facts, std::string& text) {
-  const MatrixDocument* d = workspace_.At(activeKind(), letterIndex + 1);
+  CommandScope scope(*this);
+  const MatrixDocument* d = workspace_.At(workKind(), letterIndex + 1);
   if (!d) {
     ShowError(kMatrixNotFound);
     return kMatrixNotFound;
@@ -16,6 +18,7 @@ Status MatFrame::ReportPicture(int letterIndex, PolyPicture& facts, std::string&
 }
 
 Status MatFrame::ReportPicture(const MatrixDocument& d, PolyPicture& facts, std::string& text) {
+  CommandScope scope(*this);  // the roots poll for the stop
   const TMatData& m = d.matrix();
   Status s = m.kind == mkReal && m.rows == m.cols && m.rows > 0
                  ? ComputePolyPicture(m, &poller_, facts)

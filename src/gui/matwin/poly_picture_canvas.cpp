@@ -15,6 +15,8 @@ namespace tabulo {
 namespace {
 
 constexpr int kLabelDecimals = 3;
+// Beyond this many roots only the multiple ones are labelled, so the labels stay readable.
+constexpr size_t kLabelledRoots = 12;
 constexpr double kMargin = 36;  // room for the bounds' numbers around each panel
 constexpr double kTitleRoom = 28;
 const QColor kCurve(40, 90, 200), kRoot(200, 40, 40), kAxis(150, 150, 150), kFrame(210, 210, 210);
@@ -105,6 +107,7 @@ void TPolyPictureCanvas::DrawGraph(QPainter& p, const QRectF& r) const {
   for (size_t k = 0; k < g_.realRoots.size(); ++k) {
     QPointF dot = at(g_.realRoots[k], 0);
     DrawDot(p, dot);
+    if (g_.realRoots.size() > kLabelledRoots && g_.realMultiplicities[k] < 2) continue;
     QString label = ToQt(RootText({g_.realRoots[k], 0}, g_.realMultiplicities[k], kLabelDecimals));
     double x = std::clamp(dot.x() - fm.horizontalAdvance(label) / 2, r.left(),
                           std::max(r.left(), r.right() - fm.horizontalAdvance(label)));
@@ -138,6 +141,7 @@ void TPolyPictureCanvas::DrawPlane(QPainter& p, const QRectF& r) const {
     const TCplx& z = g_.poly.roots[k];
     QPointF dot = at(z.re, z.im);
     DrawDot(p, dot);
+    if (g_.poly.roots.size() > kLabelledRoots && g_.poly.multiplicities[k] < 2) continue;
     QString label = ToQt(RootText(z, g_.poly.multiplicities[k], kLabelDecimals));
     double x = std::min(dot.x() + 7, r.right() - fm.horizontalAdvance(label));
     p.setPen(kRoot);
