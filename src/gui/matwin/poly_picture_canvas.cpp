@@ -17,6 +17,7 @@ namespace {
 constexpr int kLabelDecimals = 3;
 // Beyond this many roots only the multiple ones are labelled, so the labels stay readable.
 constexpr size_t kLabelledRoots = 12;
+constexpr int kCircleSteps = 180;
 constexpr double kMargin = 36;  // room for the bounds' numbers around each panel
 constexpr double kTitleRoom = 28;
 const QColor kCurve(40, 90, 200), kRoot(200, 40, 40), kAxis(150, 150, 150), kFrame(210, 210, 210);
@@ -42,6 +43,51 @@ void DrawBounds(QPainter& p, const QRectF& r, Real left, Real right, Real low, R
   p.drawText(QPointF(r.left() - fm.horizontalAdvance(highText) - 3, r.top() + fm.ascent()),
              highText);
   p.drawText(QPointF(r.left() - fm.horizontalAdvance(lowText) - 3, r.bottom()), lowText);
+}
+
+// The part of the segment a-b inside r, by Liang and Barsky's clipping; false when none. The
+// pictures cut their curves themselves, since an SVG file does not keep the painter's clip.
+bool ClipSegment(QPointF& a, QPointF& b, const QRectF& r) {
+  double t0 = 0, t1 = 1;
+  const QPointF d = b - a;
+  // Keeps the t with p t <= q.
+  auto edge = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    double t = q / p;
+    if (p < 0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+    return true;
+  };
+  if (!edge(-d.x(), a.x() - r.left()) || !edge(d.x(), r.right() - a.x()) ||
+      !edge(-d.y(), a.y() - r.top()) || !edge(d.y(), r.bottom() - a.y()))
+    return false;
+  const QPointF from = a;
+  a = from + t0 * d;
+  b = from + t1 * d;
+  return true;
+}
+
+// The polyline through `points`, cut to r.
+QPainterPath ClippedPolyline(const std::vector<QPointF>& points, const QRectF& r) {
+  QPainterPath path;
+  bool drawing = false;
+  for (size_t k = 1; k < points.size(); ++k) {
+    QPointF a = points[k - 1], b = points[k];
+    if (!ClipSegment(a, b, r)) {
+      drawing = false;
+      continue;
+    }
+    // A segment that starts inside goes on from the last one's end.
+    if (!drawing) path.moveTo(a);
+    path.lineTo(b);
+    drawing = r.contains(points[k]);
+  }
+  return path;
 }
 
 void DrawDot(QPainter& p, const QPointF& at) {
@@ -83,25 +129,19 @@ void TPolyPictureCanvas::DrawGraph(QPainter& p, const QRectF& r) const {
   p.drawText(QPointF(r.left(), r.top() - 8), ToQt(MessageTable(picture_msg::kGraphTitle)));
   p.setPen(QPen(kFrame, 1));
   p.drawRect(r);
-  p.save();
-  p.setClipRect(r);
   // The real axis, and the value axis when zero is in the stretch.
   p.setPen(QPen(kAxis, 1));
   p.drawLine(at(g_.left, 0), at(g_.right, 0));
   if (g_.left < 0 && g_.right > 0) p.drawLine(at(0, g_.low), at(0, g_.high));
-  QPainterPath curve;
+  std::vector<QPointF> curve;
+  const Real span = g_.high - g_.low;
   for (size_t k = 0; k < g_.xs.size(); ++k) {
-    // Values far outside are drawn at a bounded height, so the cut stays a straight climb.
-    Real span = g_.high - g_.low;
-    Real v = std::clamp(g_.values[k], g_.low - 10 * span, g_.high + 10 * span);
-    if (k == 0)
-      curve.moveTo(at(g_.xs[k], v));
-    else
-      curve.lineTo(at(g_.xs[k], v));
+    // Values far outside are drawn at a bounded height: the cut is the same, the numbers small.
+    curve.push_back(
+        at(g_.xs[k], std::clamp(g_.values[k], g_.low - 10 * span, g_.high + 10 * span)));
   }
   p.setPen(QPen(kCurve, 2));
-  p.drawPath(curve);
-  p.restore();
+  p.drawPath(ClippedPolyline(curve, r));
   // The real roots on the axis, labelled alternately below and above it.
   const QFontMetricsF fm(p.font());
   for (size_t k = 0; k < g_.realRoots.size(); ++k) {
@@ -127,15 +167,17 @@ void TPolyPictureCanvas::DrawPlane(QPainter& p, const QRectF& r) const {
   p.drawText(QPointF(r.left(), r.top() - 8), ToQt(MessageTable(picture_msg::kPlaneTitle)));
   p.setPen(QPen(kFrame, 1));
   p.drawRect(r);
-  p.save();
-  p.setClipRect(r);
   p.setPen(QPen(kAxis, 1));
   p.drawLine(at(g_.reLow, 0), at(g_.reHigh, 0));
   if (g_.reLow < 0 && g_.reHigh > 0) p.drawLine(at(0, g_.imLow), at(0, g_.imHigh));
   // The unit circle, where the roots of rotations lie.
+  std::vector<QPointF> circle;
+  for (int k = 0; k <= kCircleSteps; ++k) {
+    Real angle = 2 * std::acos(Real(-1)) * k / kCircleSteps;
+    circle.push_back(at(std::cos(angle), std::sin(angle)));
+  }
   p.setPen(QPen(kAxis, 1, Qt::DashLine));
-  p.drawEllipse(QRectF(at(-1, 1), at(1, -1)));
-  p.restore();
+  p.drawPath(ClippedPolyline(circle, r));
   const QFontMetricsF fm(p.font());
   for (size_t k = 0; k < g_.poly.roots.size(); ++k) {
     const TCplx& z = g_.poly.roots[k];

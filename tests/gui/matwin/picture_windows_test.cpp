@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <filesystem>
 
 #include "gui/frame/frame_fixture.h"
@@ -135,6 +137,29 @@ TEST_F(PictureWindowsTest, BothPicturesSaveAsPngAndSvgAndPrintOnOnePage) {
     QByteArray text = FileBytes(svg.toStdString());
     EXPECT_TRUE(text.contains("<svg")) << name;
     EXPECT_TRUE(text.contains("<title>figura</title>")) << name;
+    // The SVG reads back as a picture of the canvas's size; drawn again for review.
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid()) << name;
+    EXPECT_EQ(renderer.viewBox(), QRect(QPoint(0, 0), canvas->size())) << name;
+    QImage drawn(canvas->size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    renderer.render(&painter);
+    painter.end();
+    drawn.save(qEnvironmentVariable("TABULO_PICTURES", ".") + "/svg_" + canvas->objectName() +
+               ".png");
+    if (canvas == &poly->canvas()) {
+      // The unit circle around 0 reaches past the plane's window [0, 2] x [-1, 1]: the file
+      // keeps no clip, so the picture cuts it itself, and the gap left of the window stays
+      // white.
+      QRectF graph, plane;
+      TPolyPictureCanvas::Panels(canvas->size(), graph, plane);
+      int inked = 0;
+      for (int x = int(graph.right()) + 4; x < int(plane.left()) - 45; ++x)
+        for (int y = int(plane.top()) + 1; y < int(plane.bottom()); ++y)
+          inked += drawn.pixelColor(x, y) != Qt::white;
+      EXPECT_EQ(inked, 0);
+    }
     fs::path pdf = folder / (name + ".pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
