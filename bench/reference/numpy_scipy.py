@@ -2,10 +2,13 @@
 broadcast longdouble fill of sin(i*pi/(i+j)) over 1000 x 1000 (i, j from 1), and a dense random
 linear program of 100 constraints in 100 variables (maximise f.x, B x <= c, x >= 0, entries of f
 and B in [0.1, 1], of c in [1, 10]) solved by HiGHS, and the roots of the characteristic
-polynomials of bench_report's whole-numbered matrices."""
+polynomials of bench_report's whole-numbered matrices; and in float64 (numpy's eig and qr and
+SciPy's lu have no longdouble) the eigenvalues and eigenvectors of a random 100 x 100 matrix and
+P A = L U and A = Q R of a random 500 x 500 one, entries uniform in [-1, 1]."""
 import sys
 
 import numpy as np
+from scipy.linalg import lu
 from scipy.optimize import linprog
 
 from timing import median_seconds, report
@@ -55,15 +58,26 @@ def roots(runs):
         report(f"Roots/{n}", median_seconds(lambda: np.roots(coefficients), runs))
 
 
+def decompositions(runs):
+    rng = np.random.default_rng(2100)
+    a = rng.uniform(-1, 1, (100, 100))
+    report("Eigenvectors/100", median_seconds(lambda: np.linalg.eig(a), runs))
+    b = rng.uniform(-1, 1, (500, 500))
+    report("Lu/500", median_seconds(lambda: lu(b), runs))
+    report("Qr/500", median_seconds(lambda: np.linalg.qr(b), runs))
+
+
 def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 5
-    only = sys.argv[2:] or ["fill", "lp", "product", "roots"]
+    only = sys.argv[2:] or ["decompositions", "fill", "lp", "product", "roots"]
     if "fill" in only:
         fill(runs)
     if "lp" in only:
         linear_program(runs)
     if "roots" in only:
         roots(runs)
+    if "decompositions" in only:
+        decompositions(runs)
     if "product" in only:
         product(max(3, runs // 2))
 

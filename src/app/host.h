@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,9 @@ class Host {
   // A command that may poll has ended; `interrupted` when the user stopped its work. The front
   // ends say so, and drop whatever input arrived while the work ran.
   virtual void WorkEnded(bool /*interrupted*/) {}
+  // Long work whose length is known has finished `done` of `total` units; told at most once per
+  // look at the keyboard, and when the work completes.
+  virtual void WorkProgressed(int64_t /*done*/, int64_t /*total*/) {}
 };
 
 // Lets long engine computations poll the host's keyboard.
@@ -88,6 +92,9 @@ class HostPoller : public Poller {
   // Whether a poll answered the stop key since the last reset.
   bool stopped() const { return stopped_; }
   void ResetStopped() { stopped_ = false; }
+
+ protected:
+  void ShowProgress(int64_t done, int64_t total) override { host_.WorkProgressed(done, total); }
 
  private:
   Host& host_;

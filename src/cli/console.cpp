@@ -56,6 +56,12 @@ const std::map<std::string, Console::Command>& Console::Commands() {
       {"report", {&Console::ReportCommand, "report L"}},
       {"report-picture", {&Console::ReportPictureCommand, "report-picture L"}},
       {"geometry", {&Console::GeometryCommand, "geometry L"}},
+      {"eigen", {&Console::Decomposition, "eigen SRC V"}},
+      {"diagonalize", {&Console::Decomposition, "diagonalize SRC P D"}},
+      {"lu", {&Console::Decomposition, "lu SRC P L U"}},
+      {"qr", {&Console::Decomposition, "qr SRC Q R"}},
+      {"lsq", {&Console::Decomposition, "lsq M B X"}},
+      {"spaces", {&Console::Decomposition, "spaces SRC ROW COL NUL LEFT"}},
       {"lp", {&Console::Lp, "lp max|min F B C [steps N]"}},
       {"lp-save", {&Console::LpSave, "lp-save L"}},
       {"echelon", {&Console::Echelon, "echelon L [steps N]"}},
@@ -63,6 +69,11 @@ const std::map<std::string, Console::Command>& Console::Commands() {
       {"ops",
        {&Console::Ops,
         "ops load L | ops rows|cols | ops mul I F | ops add I F J | ops swap I J | ops undo"}},
+      {"echelon-inverse", {&Console::EchelonInverse, "echelon-inverse L [steps N]"}},
+      {"echelon-system", {&Console::EchelonSystem, "echelon-system M B [steps N]"}},
+      {"steps", {&Console::StepsCommand, "steps echelon|ops|lp"}},
+      {"steps-tex", {&Console::StepsExport, "steps-tex echelon|ops|lp PATH"}},
+      {"steps-md", {&Console::StepsExport, "steps-md echelon|ops|lp PATH"}},
   };
   return table;
 }

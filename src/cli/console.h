@@ -76,11 +76,18 @@ class Console {
   bool ReportCommand(const Words&, std::string&);
   bool GeometryCommand(const Words&, std::string&);
   bool ReportPictureCommand(const Words&, std::string&);
+  // lu, qr, lsq, spaces, eigen, diagonalize: letters, then the source's report text.
+  bool Decomposition(const Words&, std::string&);
   bool Lp(const Words&, std::string&);
   bool LpSave(const Words&, std::string&);
+  bool EchelonInverse(const Words&, std::string&);
+  bool EchelonSystem(const Words&, std::string&);
+  bool StepsCommand(const Words&, std::string&);
+  bool StepsExport(const Words&, std::string&);
   // Prints a display document: its title, its matrix as the text export makes it, and the
   // highlighted cell (1-based) when there is one.
   void PrintDisplay(const MatrixDocument& d);
+  void PrintFractions(const TMatData& m);
   bool opsColumns_ = false;
   // A word "@A" names a letter index (0 for A); -1 for any other word.
   static int LetterRef(const std::string& word);

@@ -1,16 +1,41 @@
 #include "cli/console.h"
 
+#include <algorithm>
+
 #include "cli/console_words.h"
 #include "core/analysis/echelon.h"
 #include "core/documents/text_export.h"
+#include "core/matrix/fraction_text.h"
 #include "core/numbers/real.h"
 
 namespace tabulo::cli {
 
+// The exact displays: each entry a reduced fraction, right-aligned in columns.
+void Console::PrintFractions(const TMatData& m) {
+  std::vector<std::string> cells(size_t(m.count()));
+  size_t width = 1;
+  for (int64_t k = 0; k < m.count(); ++k) {
+    cells[size_t(k)] = EntryFraction(m, k);
+    width = std::max(width, cells[size_t(k)].size());
+  }
+  for (int32_t i = 0; i < m.rows; ++i) {
+    std::string line;
+    for (int32_t j = 0; j < m.cols; ++j) {
+      const std::string& cell = cells[size_t(int64_t(i) * m.cols + j)];
+      line += std::string(width + 1 - cell.size(), ' ') + cell;
+    }
+    host_.PrintLine(line);
+  }
+}
+
 void Console::PrintDisplay(const MatrixDocument& d) {
   host_.PrintLine(d.title);
   std::string text;
-  if (ExportMatrixText(d.matrix(), d.format, text) == kOk) host_.PrintRaw(text);
+  if (d.matrix().kind == mkInteger && d.integerView == IntegerView::kFractions) {
+    PrintFractions(d.matrix());
+  } else if (ExportMatrixText(d.matrix(), d.format, text) == kOk) {
+    host_.PrintRaw(text);
+  }
   if (d.highlightRow >= 0 && d.highlightColumn >= 0)
     host_.PrintLine("destaque " + std::to_string(d.highlightRow + 1) + " " +
                     std::to_string(d.highlightColumn + 1));
@@ -37,6 +62,7 @@ bool Console::Echelon(const Words& w, std::string& error) {
     budget = ParseInt(w[3]);
   }
   // A missing letter leaves the display as it was without a message, as in the dialog.
+  frame_.SetEchelonForm(EchelonForm::kPlain);
   if (frame_.EchelonStep(letter - 1, budget) == kOk) PrintDisplay(frame_.echelonDisplay());
   return true;
 }

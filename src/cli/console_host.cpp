@@ -1,5 +1,9 @@
 #include "cli/console_host.h"
 
+#include <unistd.h>
+
+#include <chrono>
+
 #include "app/cp1252.h"
 #include "app/message_table.h"
 
@@ -8,6 +12,7 @@ namespace tabulo::cli {
 std::atomic<int> ConsoleHost::interrupts{0};
 
 void ConsoleHost::PrintRaw(const std::string& text) {
+  EraseProgressLine();  // a message during the work starts at the line's beginning
   std::string utf8 = Cp1252ToUtf8(text);
   std::fwrite(utf8.data(), 1, utf8.size(), out_);
 }
@@ -90,7 +95,29 @@ int ConsoleHost::PollKey() {
   return kStopKey;
 }
 
+void ConsoleHost::WorkProgressed(int64_t done, int64_t total) {
+  if (!progressStream_ || !isatty(fileno(progressStream_))) return;
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  progress_.Add(done, total, std::chrono::duration<double>(now).count());
+  std::string line = Cp1252ToUtf8(progress_.Text());
+  if (line == progressLine_) return;
+  progressLine_ = line;
+  // Back to the line's start, the new text, and the rest of the old one erased.
+  line = "\r" + line + "\x1b[K";
+  std::fwrite(line.data(), 1, line.size(), progressStream_);
+  std::fflush(progressStream_);
+}
+
+void ConsoleHost::EraseProgressLine() {
+  if (progressLine_.empty()) return;
+  progressLine_.clear();
+  std::fputs("\r\x1b[K", progressStream_);
+  std::fflush(progressStream_);
+}
+
 void ConsoleHost::WorkEnded(bool interrupted) {
+  progress_.Clear();
+  EraseProgressLine();
   if (!interrupted) return;
   std::string line = Cp1252ToUtf8(MessageTable(2200)) + "\n";  // "interrompido"
   std::fwrite(line.data(), 1, line.size(), stderr);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/host.h"
+#include "app/toolkit/work_progress.h"
 
 namespace tabulo::cli {
 
@@ -44,9 +45,15 @@ class ConsoleHost : public Host {
   int PollKey() override;
   // A stopped work says so on standard error, so the output and the exit code stay as they are.
   void WorkEnded(bool interrupted) override;
+  // Long work of known length keeps one line up to date on standard error, when that is a
+  // terminal (never in a file or a pipe); the line goes when the work ends.
+  void WorkProgressed(int64_t done, int64_t total) override;
+  // Where that line goes instead of standard error (tests give a terminal of their own).
+  void SetProgressStream(std::FILE* stream) { progressStream_ = stream; }
 
  private:
   void Question(const std::string& text, const char* answer);
+  void EraseProgressLine();
 
   std::FILE* out_;
   bool yes_;
@@ -54,6 +61,9 @@ class ConsoleHost : public Host {
   std::string clipboard_;
   bool hasClipboard_ = false;
   int interruptsSeen_ = 0;
+  std::FILE* progressStream_ = stderr;
+  WorkProgress progress_;
+  std::string progressLine_;  // as last written; empty when no line is up
 };
 
 }  // namespace tabulo::cli

@@ -248,9 +248,10 @@ TEST(PollKey, AnswersAPendingKeyAndIsThrottled) {
   target.show();
   test::Settle();
   QThread::msleep(60);
+  // Started before the look, this clock bounds the time since the look from above.
   QElapsedTimer sinceLook;
-  EXPECT_EQ(host.PollKey(), 0);
   sinceLook.start();
+  EXPECT_EQ(host.PollKey(), 0);
   QApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
   // Within 50 ms of the last look the keyboard is not looked at again; a loaded machine may
   // take longer to get here, and then the look is due.

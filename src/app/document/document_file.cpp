@@ -4,6 +4,7 @@
 #include "app/document/matrix_document.h"
 #include "app/message_table.h"
 #include "app/toolkit/window_state.h"
+#include "core/documents/file_io.h"
 #include "core/documents/matrix_file.h"
 #include "core/documents/window_defaults.h"
 
@@ -70,6 +71,11 @@ bool MatrixDocument::Save(Host& host) {
   if (!nameConfirmed) {
     fileDialog.fileName = fileName;
     if (!host.ChooseSaveFile(fileDialog, path)) return false;
+    // No answer to the question could make a folder a file.
+    if (IsFolder(path)) {
+      host.ShowErrorMessage(kCannotSave, MessageTable(62));
+      return false;
+    }
     if (FileExists(path) &&
         host.AskUser(MessageTable(2), MessageTable(13), AskKind::kYesNoCancel) != kAnswerYes)
       return false;

@@ -27,7 +27,8 @@ void MatrixDocument::AutoFieldWidth() {
 Status MatrixDocument::ApplyFormat(int decimals, int fieldWidth, bool sci) {
   bool hasDecimals = kind() != mkInteger;
   if (!hasDecimals) decimals = format.decimals;
-  if (decimals < 0 || decimals > 15 || fieldWidth < 3) return kOutOfRange;
+  if (decimals < 0 || decimals > kMaxDecimals || fieldWidth < 3 || fieldWidth > kMaxFieldWidth)
+    return kOutOfRange;
   if (hasDecimals && fieldWidth < decimals + 2) return kInconsistent;
   fieldWidth = std::max(fieldWidth, decimals + (sci ? 9 : 2));
   format.decimals = decimals;

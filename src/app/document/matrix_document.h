@@ -75,7 +75,7 @@ class MatrixDocument {
   void AutoFieldWidth();
 
   // The number-format dialog's checks and rules: decimals 0..15 (real and complex only; integer
-  // windows have no decimals field), field width at least 3 and, with decimals, at least
+  // windows have no decimals field), field width 3..60 and, with decimals, at least
   // decimals + 2 (else kInconsistent); then the width is raised to decimals + 2, or + 9 with
   // scientific notation. kOk, kInconsistent or kOutOfRange (nothing changed).
   Status ApplyFormat(int decimals, int fieldWidth, bool scientific);

@@ -24,6 +24,8 @@ Status MatFrame::Calculate(int letterIndex, const std::string& text) {
   Status s = ParseCalc(text, integer, tree);
   if (s == kOk) s = EvalCalc(CalcEnv{ActiveLookup(), integer, &poller_}, *tree);
   if (s == kOk && !tree->HoldsMatrix()) s = kNotAMatrix;
+  // Every matrix held must be one that a file can hold, as for every other command.
+  if (s == kOk && tree->matrix.count() > kMaxEntries) s = kOutOfRange;
   if (s != kOk) {
     if (s > 0) ShowError(s);
     return s;

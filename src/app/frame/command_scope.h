@@ -10,6 +10,7 @@ class MatFrame::CommandScope {
     if (!outer_) return;
     frame_.commandMode_ = frame_.mode_;
     frame_.poller_.ResetStopped();
+    frame_.poller_.ClearProgress();
   }
   ~CommandScope() {
     if (!outer_) return;

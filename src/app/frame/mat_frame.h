@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/document/matrix_document.h"
+#include "app/frame/worked_logs.h"
 #include "app/frame/workspace.h"
 #include "app/host.h"
 #include "core/analysis/generators.h"
@@ -19,6 +20,10 @@
 namespace tabulo {
 
 // The outcome of storing a matrix under a letter.
+// The decompositions, in the order of their menu items.
+enum class DecompositionKind { kEigen, kDiagonalize, kLu, kQr, kLeastSquares, kSpaces };
+inline constexpr int kDecompositionKinds = 6;
+
 struct StoreOutcome {
   Status status = kOk;                 // kOk, or the message shown (4 "mais nenhum espaço")
   bool stored = false;                 // false also when the user declined to overwrite
@@ -102,6 +107,22 @@ class MatFrame {
   // positive).
   Status Solve(int mLetter, int bLetter, int xLetter, int kLetter, bool zeros);
 
+  // --- decompositions of the active mode's letters (indexes 0..25): each stores its results
+  // through the workspace, with notes naming the operation and the source, and writes a short
+  // report into the source's text window. Result letters must differ from one another
+  // (kInconsistent). Errors are shown; the status is returned.
+  Status LuCommand(int src, int p, int l, int u);
+  Status QrCommand(int src, int q, int r);
+  Status LeastSquaresCommand(int m, int b, int x);
+  Status SpacesCommand(int src, int row, int col, int nul, int left);
+  // The menu items: asks for the letters in a dialog of fields (remembered from the last use,
+  // first preset to the usual names) and runs the decomposition.
+  void DecompositionDialog(DecompositionKind kind);
+  // Eigenvalues with their multiplicities in the report, eigenspace bases side by side in V.
+  Status EigenCommand(int src, int v);
+  // P and D with P D P^-1 = A, or the report says why A is not diagonalisable.
+  Status DiagonalizeCommand(int src, int p, int d);
+
   // The one-matrix report of letter index 0..25 of the active mode into that document's text
   // window; nothing when the letter is empty or the mode is not real.
   void MatrixReport(int letterIndex);
@@ -124,9 +145,15 @@ class MatFrame {
   // Stores the linear-programming display's matrix under the letter ("dados de prog linear").
   void SaveLPDisplay(int letterIndex);
 
-  // The echelon stepper: reduces a copy of the letter's matrix by `budget` steps into the
-  // echelon display. 108 or 111 come back without a message and leave the display alone.
+  // The echelon stepper: reduces a copy of the letter's matrix (or [A | I], [M | B] in the
+  // other forms) by `budget` steps into the echelon display, exactly on fractions in integer
+  // mode, and logs the steps. 108 or 111 come back without a message and leave the display
+  // alone.
   Status EchelonStep(int letterIndex, int32_t budget);
+  EchelonForm echelonForm() const { return logs_.echelonForm; }
+  void SetEchelonForm(EchelonForm form, int rightLetter = 1) {
+    logs_.echelonForm = form, logs_.rightLetter = rightLetter;
+  }
   // Stores the echelon display's matrix under the letter, labelled "forma escada".
   void SaveEchelonDisplay(int letterIndex);
 
@@ -138,6 +165,22 @@ class MatFrame {
                          const std::string& target, bool columns);
   void UndoOperation();
   bool CanUndoOperation() const { return !opRecords_.empty(); }
+
+  // --- worked solutions: each display keeps the log of the steps that made it ---
+  // The stepper on [A | I] ("Inversa passo a passo") or on [M | B] ("Sistema passo a passo"):
+  // sets what EchelonStep reduces from then on and takes the first click. kIncompatible (shown)
+  // for A not square or B with other rows; 108 and 111 as EchelonStep.
+  Status EchelonInverseStep(int letterIndex, int32_t budget);
+  Status EchelonSystemStep(int mLetter, int bLetter, int32_t budget);
+  const StepLog& Steps(StepsOf which) const;
+  // The log as text, a LaTeX document or a Markdown text (CP1252; Markdown files are UTF-8).
+  std::string StepsDocument(StepsOf which, StepsForm form);
+  // "Passos": the log into the display's text window.
+  void ShowSteps(StepsOf which);
+  // Writes the log to path as LaTeX or Markdown; kCannotSave is shown.
+  Status ExportSteps(StepsOf which, StepsForm form, const std::string& path);
+  // The save dialog and the overwrite question, then ExportSteps and the "sucesso" box.
+  void ExportStepsCommand(StepsOf which, StepsForm form);
 
   // "Abrir": a matrix file of the active mode, chosen in the open dialog, into a free letter.
   void OpenMatrixCommand();
@@ -185,8 +228,26 @@ class MatFrame {
   std::unique_ptr<MatrixDocument> NewDocument(MatKind kind, int letter, TMatData matrix);
   // Records and performs one operation on the operations display, showing a field error.
   void ApplyOperation(Status fieldStatus, const TLineOp& op);
+  // The same in integer mode, with the factor field read as an exact fraction.
+  void ApplyExactOperation(Status fieldStatus, const TLineOp& op, const std::string& factor);
+  // The operations log: restarted from a loaded matrix, one step per applied operation.
+  void StartOpsLog(int letterIndex, const TMatData& display);
+  void LogOperation(const TLineOp& op, TMatData numbers, const TMatData& after);
   // Shows a failed result, or stores a good one of `kind` and sets its notes.
   void StoreGenerated(MatKind kind, int letterIndex, GeneratorResult result);
+  // One result of a decomposition: the letter index, the matrix, the notes' message entry.
+  struct DecompositionPart {
+    int letter;
+    TMatData matrix;
+    int notesEntry;
+  };
+  // The source document of a decomposition, or null after showing why (an edit in progress,
+  // a missing letter); status says which.
+  const MatrixDocument* DecompositionSource(int letterIndex, Status& status);
+  // Stores the parts (an empty matrix is skipped) and shows the report, with a line per part
+  // stored, in the source's text window.
+  void StoreDecomposition(int sourceLetter, std::vector<DecompositionPart> parts,
+                          std::string report);
   // The matrix of letter index 0..25 in the workspace of a kind, or null.
   const TMatData* MatrixOf(MatKind kind, int letterIndex) const;
   // Stores the file at path under the free-letter rule: a new document reads it (a refused file
@@ -208,10 +269,14 @@ class MatFrame {
   FormulaEngine formula_;
   FileDialogState openDialogs_[3];
   LineOpList opRecords_;
+  std::vector<std::string> decompositionFields_[kDecompositionKinds];
   int commandMode_ = -1;  // the mode of the running command, -1 between commands
   // Files handed over while another is being opened (its questions still open) wait here.
   std::vector<std::string> pendingOpens_;
   bool opening_ = false;
+  WorkedLogs logs_;
+  MatrixDocument& DisplayOf(StepsOf which);
+  std::string StepsTitle(StepsOf which);
 };
 
 }  // namespace tabulo

@@ -3,6 +3,7 @@
 #include "app/frame/mat_frame.h"
 #include "core/analysis/report.h"
 #include "core/analysis/simplex.h"
+#include "core/analysis/step_log.h"
 
 namespace tabulo {
 
@@ -39,7 +40,11 @@ int MatFrame::LinearProgram(int fLetter, int bLetter, int cLetter, int64_t budge
   for (const MatrixDocument* d : docs) request.editing = request.editing || (d && d->editing);
   request.budget = budget;
   request.poller = &poller_;
+  StepLog log;
+  log.letter = request.bLetter, log.decimals = lp_->format.decimals;
+  request.log = &log;
   LpResult r = tabulo::LinearProgram(request);
+  if (r.show) logs_.lp = std::move(log);
   if (r.show) {
     lp_->title = r.title;
     lp_->highlightRow = r.highlightRow;

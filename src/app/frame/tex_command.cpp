@@ -3,6 +3,7 @@
 
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
+#include "core/documents/file_io.h"
 #include "core/documents/tex_export.h"
 
 namespace tabulo {
@@ -11,6 +12,8 @@ void MatFrame::TeXMatrixCommand(MatrixDocument& d) {
   FileDialogState dialog{MessageTable(98), "TEX", MessageTable(29) + ".tex"};
   std::string path;
   if (!host_.ChooseSaveFile(dialog, path)) return;
+  // A folder cannot become the file: the command ends as for a file that cannot be created.
+  if (IsFolder(path)) return;
   struct stat info;
   if (::stat(path.c_str(), &info) == 0 &&
       host_.AskUser(MessageTable(2), MessageTable(13), AskKind::kYesNoCancel) != kAnswerYes)

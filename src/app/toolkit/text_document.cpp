@@ -1,6 +1,6 @@
 #include "app/toolkit/text_document.h"
 
-#include <fstream>
+#include <algorithm>
 
 #include "core/documents/file_io.h"
 #include "core/numbers/real.h"
@@ -37,12 +37,12 @@ std::string FromControlLines(std::string_view text) {
 }
 
 Status ReadTextFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return kCannotOpen;
-  std::string bytes(kTextLimit, '\0');
-  in.read(bytes.data(), std::streamsize(kTextLimit));
-  bytes.resize(size_t(in.gcount()));
-  if (in.bad()) return kCannotOpen;
+  // Only a regular file, and only the part that a text window holds.
+  InputFile in;
+  if (in.Open(path) != kOk) return kCannotOpen;
+  std::string bytes;
+  if (!in.ReadTo(bytes, size_t(std::min<uint64_t>(kTextLimit, in.size())))) return kCannotOpen;
+  if (bytes.size() > kTextLimit) bytes.resize(kTextLimit);
   size_t zero = bytes.find('\0');
   if (zero != std::string::npos) bytes.resize(zero);
   text = std::move(bytes);

@@ -15,4 +15,8 @@ namespace tabulo {
 // all in O(n^3). kOk; kStopped (coefficients unchanged); kNoMemory.
 Status CharPolyCoefficients(const TCplx* a, int32_t n, Poller* poller, Poly& coefficients);
 
+// The same for a complex matrix (real and imaginary parts read), by a unitary Hessenberg
+// reduction.
+Status ComplexCharPolyCoefficients(const TCplx* a, int32_t n, Poller* poller, Poly& coefficients);
+
 }  // namespace tabulo

@@ -1,17 +1,25 @@
 #include "core/analysis/echelon.h"
 
+#include <algorithm>
 #include <new>
+#include <vector>
 
 #include "core/analysis/elimination.h"
 
 namespace tabulo {
 
-void EchelonSteps(TCplx* work, int32_t rows, int32_t cols, int32_t budget, Real t,
-                  int32_t& pivotRow, int32_t& pivotCol) {
+bool EchelonStepsWatched(TCplx* work, int32_t rows, int32_t cols, int32_t budget, Real t,
+                         int32_t& pivotRow, int32_t& pivotCol, EchelonWatcher* watcher) {
   int32_t r = 0, c = 0, k = 0;
   pivotRow = rows, pivotCol = -1;
+  // The solver's zero floors, from the columns as they come in: a rounding residue never passes.
+  std::vector<Real> zero(size_t(std::max(cols, 0)));
+  for (int32_t j = 0; j < cols; ++j) {
+    zero[size_t(j)] =
+        std::max(t, ZeroFloor(std::min(rows, cols), ColumnScale(work, rows, cols, j)));
+  }
   while (r < rows && c < cols && k < budget) {
-    const int32_t p = FindPivotRow(work, rows, cols, c, r, t);
+    const int32_t p = FindPivotRow(work, rows, cols, c, r, zero[size_t(c)]);
     if (p == -1) {
       ++c;
       continue;
@@ -20,21 +28,31 @@ void EchelonSteps(TCplx* work, int32_t rows, int32_t cols, int32_t budget, Real 
     pivotRow = p, pivotCol = c;
     if (k < budget && p > r) {  // the swap
       SwapRows(work, cols, p, r);
+      if (watcher) watcher->Swapped(p, r, c, work);
       pivotRow = r;
       ++k;
     }
     if (k < budget) {  // the pivot row divided by the pivot
+      if (watcher) watcher->Scaling(r, c, work);
       NormalizePivotRow(work, cols, c, r);
+      if (watcher) watcher->Scaled(r, c, work);
       ++k;
     }
     if (k < budget) {  // one step per other row
       const int32_t treated = EliminateColumn(work, rows, cols, c, r, nullptr, budget - k);
+      if (watcher) watcher->Eliminated(c, r, treated, work);
       k += treated;
       if (treated == rows - 1) ++r;
       if (r < rows) ++c;
       if (c == cols || r == rows) pivotRow = -1;
     }
   }
+  return r == rows || c == cols;
+}
+
+void EchelonSteps(TCplx* work, int32_t rows, int32_t cols, int32_t budget, Real t,
+                  int32_t& pivotRow, int32_t& pivotCol) {
+  EchelonStepsWatched(work, rows, cols, budget, t, pivotRow, pivotCol, nullptr);
 }
 
 EchelonResult EchelonStep(const EchelonRequest& q) {
@@ -51,8 +69,9 @@ EchelonResult EchelonStep(const EchelonRequest& q) {
     out.status = CopyMatrix(out.display, *q.matrix);
     if (out.status != kOk) return EchelonResult{out.status, {}, {}, -1, -1};
     TMatData& m = out.display;
-    EchelonSteps(m.entries.data(), m.rows, m.cols, q.budget, PivotTol(q.decimals), out.highlightRow,
-                 out.highlightCol);
+    out.finished =
+        EchelonStepsWatched(m.entries.data(), m.rows, m.cols, q.budget, PivotTol(q.decimals),
+                            out.highlightRow, out.highlightCol, q.watcher);
     out.title = std::string(1, q.letter) + " --> " + kEchelonNotes;
   } catch (const std::bad_alloc&) {
     return EchelonResult{kNoMemory, {}, {}, -1, -1};

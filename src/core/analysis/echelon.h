@@ -16,11 +16,13 @@ inline constexpr int32_t kEchelonToEnd = 2147483646;
 inline constexpr const char kEchelonNotes[] = "forma escada";
 
 // Reduces the rows x cols array `work` in place by at most `budget` steps, pivoting on the first
-// row whose entry passes t. A step is showing a pivot, the swap that brings it up, the division
-// of its row, or the elimination of one other row (even a row that is already zero); a column
-// without a pivot costs nothing. pivotRow, pivotCol: the cell to highlight afterwards, none when
-// either is -1 (they start as rows, -1). With a large enough budget the result is the reduced
-// row echelon form: each pivot exactly 1 and the rest of its column exactly 0.
+// row whose entry passes the zero floor max(t, ZeroFloor(min(rows, cols), ColumnScale of the
+// column as handed in)): the order a student works in, with the solver's zero rule. A step is
+// showing a pivot, the swap that brings it up, the division of its row, or the elimination of one
+// other row (even a row that is already zero); a column without a pivot costs nothing. pivotRow,
+// pivotCol: the cell to highlight afterwards, none when either is -1 (they start as rows, -1). With
+// a large enough budget the result is the reduced row echelon form: each pivot exactly 1 and the
+// rest of its column exactly 0.
 void EchelonSteps(TCplx* work, int32_t rows, int32_t cols, int32_t budget, Real t,
                   int32_t& pivotRow, int32_t& pivotCol);
 
@@ -30,6 +32,7 @@ struct EchelonRequest {
   bool editing = false;  // an entry of that matrix's window is being edited
   int decimals = 3;      // the decimals its window shows, for the pivot tolerance
   int32_t budget = kEchelonToEnd;
+  class EchelonWatcher* watcher = nullptr;  // told about each step, for a worked solution
 };
 
 // What the echelon display then shows: the reduced copy, the title "M --> forma escada" and the
@@ -40,6 +43,7 @@ struct EchelonResult {
   std::string title;
   int32_t highlightRow = -1;
   int32_t highlightCol = -1;
+  bool finished = false;  // the reduction has ended within the budget
 };
 
 // One click of the stepper. kMatrixNotFound when the letter holds no real or complex matrix (an
@@ -47,5 +51,23 @@ struct EchelonResult {
 // window edits an entry, kNoMemory; none of them is shown, and the display is then left as it
 // was.
 EchelonResult EchelonStep(const EchelonRequest& request);
+
+// Told about each step of EchelonStepsWatched that changes the array, right after it, for the
+// log of a worked solution. Scaled comes before the row is divided (the pivot still in work);
+// Eliminated after `treated` rows (0, 1, ... other than pivotRow) lost their entry in column
+// col, each by its own factor, which was its entry there.
+class EchelonWatcher {
+ public:
+  virtual ~EchelonWatcher() = default;
+  virtual void Swapped(int32_t from, int32_t to, int32_t col, const TCplx* work) = 0;
+  virtual void Scaling(int32_t row, int32_t col, const TCplx* work) = 0;
+  virtual void Scaled(int32_t row, int32_t col, const TCplx* work) = 0;
+  virtual void Eliminated(int32_t col, int32_t pivotRow, int32_t treated, const TCplx* work) = 0;
+};
+
+// EchelonSteps telling a watcher (null: none) about each step; true when the reduction has
+// ended (every row or every column treated).
+bool EchelonStepsWatched(TCplx* work, int32_t rows, int32_t cols, int32_t budget, Real t,
+                         int32_t& pivotRow, int32_t& pivotCol, EchelonWatcher* watcher);
 
 }  // namespace tabulo

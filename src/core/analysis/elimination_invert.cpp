@@ -7,8 +7,12 @@
 
 namespace tabulo {
 
-bool JordanStep(TCplx* w, TCplx* p, int32_t n, int32_t k, TCplx& det) {
-  int32_t r = FindPivotRow(w, n, n, k, k, ZeroTol);
+void InversionFloors(const TCplx* a, int32_t n, Real* floors) {
+  for (int32_t c = 0; c < n; ++c) floors[c] = ZeroFloor(n, ColumnScale(a, n, n, c));
+}
+
+bool JordanStep(TCplx* w, TCplx* p, int32_t n, int32_t k, TCplx& det, Real zero) {
+  int32_t r = FindLargestPivotRow(w, n, n, k, k, zero);
   if (r < 0) return false;
   if (r > k) {
     det = CplxSub(CplxZero, det);
@@ -18,7 +22,7 @@ bool JordanStep(TCplx* w, TCplx* p, int32_t n, int32_t k, TCplx& det) {
   TCplx* wk = w + int64_t(k) * n;
   TCplx* pk = p + int64_t(k) * n;
   det = CplxMul(det, wk[k]);
-  TCplx inv = CappedReciprocal(wk[k]);
+  TCplx inv = PivotReciprocal(wk[k]);
   for (int32_t j = k + 1; j < n; ++j) wk[j] = CplxMul(wk[j], inv);
   for (int32_t j = 0; j < n; ++j) pk[j] = CplxMul(pk[j], inv);
   wk[k] = CplxOne;
@@ -37,16 +41,19 @@ bool JordanStep(TCplx* w, TCplx* p, int32_t n, int32_t k, TCplx& det) {
 Status InvertByJordanSteps(const TCplx* a, int32_t n, TCplx* p, TCplx& det) {
   const int64_t count = int64_t(n) * n;
   std::vector<TCplx> w;
+  std::vector<Real> floors;
   try {
     w.assign(a, a + count);
+    floors.resize(size_t(n));
   } catch (const std::bad_alloc&) {
     return kNoMemory;
   }
   std::fill(p, p + count, CplxZero);
   for (int64_t i = 0; i < n; ++i) p[i * n + i] = CplxOne;
+  InversionFloors(a, n, floors.data());
   det = CplxOne;
   for (int32_t k = 0; k < n; ++k) {
-    if (!JordanStep(w.data(), p, n, k, det)) {
+    if (!JordanStep(w.data(), p, n, k, det, floors[size_t(k)])) {
       det = CplxZero;
       return kDivisionByZero;
     }

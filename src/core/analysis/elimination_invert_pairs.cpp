@@ -56,7 +56,8 @@ struct PairInversion {
   std::vector<int32_t> column;  // column[c]: the companion column stored at position c
   // The current panel, of b steps from column k0.
   int32_t k0 = 0, b = 0;
-  std::vector<Real> inv;  // per step: the capped reciprocal of its pivot
+  std::vector<Real> inv;     // per step: the reciprocal of its pivot
+  std::vector<Real> floors;  // per column: its zero floor
   // kPanel x kPanel: (u, s) = pivot row s in column k0 + u, unrounded; read with the rows' pairs.
   std::vector<Real> pivotColumns;
   std::vector<Pair> packed;        // the pivot rows, packed (PackedPivots)
@@ -139,9 +140,14 @@ bool PanelSteps(PairInversion& v, TCplx& det) {
       Pair* ws = v.wRow(k0 + s);
       Put(ws[k], pairs::Reduce(q[s], ws + k0 + s + 1, q + s + 1, t - s - 1));
     }
-    int32_t r = k;
-    while (r < n && !(CplxTaxi({Get(v.wRow(r)[k]), 0}) > ZeroTol)) ++r;
-    if (r == n) return false;
+    // JordanStep's choice: the largest candidate above the floor, the first of equal ones.
+    int32_t r = -1;
+    Real size = v.floors[size_t(k)];
+    for (int32_t i = k; i < n; ++i) {
+      const Real z = CplxTaxi({Get(v.wRow(i)[k]), 0});
+      if (z > size) r = i, size = z;
+    }
+    if (r < 0) return false;
     if (r > k) {
       det = CplxSub(CplxZero, det);
       SwapRows(v, r, k);
@@ -150,7 +156,7 @@ bool PanelSteps(PairInversion& v, TCplx& det) {
     Pair* wk = v.wRow(k);
     const Real pivot = Get(wk[k]);
     det = CplxMul(det, {pivot, 0});
-    const Real inv = CappedReciprocal({pivot, 0}).re;
+    const Real inv = PivotReciprocal({pivot, 0}).re;
     v.inv[size_t(t)] = inv;
     // The pivot row's entries in the later columns of the panel, as the step leaves them.
     for (int32_t u = t + 1; u < b; ++u) {
@@ -265,6 +271,7 @@ Status InvertPairedMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, bool&
     v.unit.resize(size_t(n));
     v.column.resize(size_t(n));
     v.inv.resize(kPanel);
+    v.floors.resize(size_t(n));
     v.pivotColumns.resize(size_t(kPanel) * kPanel);
     v.packed.resize(size_t(n + 2) * kPanel);
     v.factors.resize(size_t(n) * kPanel);
@@ -283,6 +290,7 @@ Status InvertPairedMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, bool&
   }
   if (!exact) return kOk;
   for (int32_t i = 0; i < n; ++i) v.unit[size_t(i)] = i;
+  InversionFloors(a, n, v.floors.data());
   // The caller's exception flags are kept aside: the ones raised here are the route's own test.
   constexpr int kLost = FE_OVERFLOW | FE_UNDERFLOW | FE_INVALID;
   std::fexcept_t saved;

@@ -7,12 +7,13 @@
 #include "core/analysis/elimination_internal.h"
 
 // Gauss-Jordan inversion of a matrix without imaginary parts, on packed real parts. It takes the
-// pivots JordanStep takes and forms every non-zero entry with the very operations JordanStep
-// forms it with: with zero imaginary parts each complex product and difference reduces to its
-// real one. Two kinds of work are left out because they can only produce zeros: the imaginary
-// parts, and the columns of the companion that are still zero. A companion column stays zero
-// until the row holding its identity entry becomes the pivot row, so the companion is kept with
-// its columns in the order they come alive and every step touches a contiguous prefix of it.
+// pivots JordanStep takes (the largest candidate above the column's zero floor) and forms every
+// non-zero entry with the very operations JordanStep forms it with: with zero imaginary parts each
+// complex product and difference reduces to its real one. Two kinds of work are left out because
+// they can only produce zeros: the imaginary parts, and the columns of the companion that are still
+// zero. A companion column stays zero until the row holding its identity entry becomes the pivot
+// row, so the companion is kept with its columns in the order they come alive and every step
+// touches a contiguous prefix of it.
 namespace tabulo {
 namespace {
 
@@ -22,16 +23,21 @@ struct RealInversion {
   std::vector<Real> p;          // the companion, columns in the order they came alive
   std::vector<int32_t> unit;    // unit[r]: the column of row r's identity entry
   std::vector<int32_t> column;  // column[c]: the companion column stored at position c
+  std::vector<Real> floors;     // per column: its zero floor
 
   Real* wRow(int32_t i) { return &w[size_t(i) * size_t(n)]; }
   Real* pRow(int32_t i) { return &p[size_t(i) * size_t(n)]; }
 };
 
+// FindLargestPivotRow on the packed real parts.
 int32_t FindRealPivot(RealInversion& v, int32_t k) {
+  int32_t best = -1;
+  Real size = v.floors[size_t(k)];
   for (int32_t r = k; r < v.n; ++r) {
-    if (CplxTaxi({v.wRow(r)[k], 0}) > ZeroTol) return r;
+    const Real z = CplxTaxi({v.wRow(r)[k], 0});
+    if (z > size) best = r, size = z;
   }
-  return -1;
+  return best;
 }
 
 // row[j] -= f * pivot[j] for j in [0, count): the loop every step spends its time in.
@@ -54,7 +60,7 @@ bool RealStep(RealInversion& v, int32_t k, TCplx& det) {
   Real* pk = v.pRow(k);
   pk[k] = 1;
   det = CplxMul(det, {wk[k], 0});
-  const Real inv = CappedReciprocal({wk[k], 0}).re;
+  const Real inv = PivotReciprocal({wk[k], 0}).re;
   for (int32_t j = k + 1; j < n; ++j) wk[j] *= inv;
   for (int32_t c = 0; c <= k; ++c) pk[c] *= inv;
   wk[k] = 1;
@@ -86,11 +92,13 @@ Status InvertRealMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det) {
     v.p.assign(count, 0);
     v.unit.resize(size_t(n));
     v.column.resize(size_t(n));
+    v.floors.resize(size_t(n));
   } catch (const std::bad_alloc&) {
     return kNoMemory;
   }
   for (size_t i = 0; i < count; ++i) v.w[i] = a[i].re;
   for (int32_t i = 0; i < n; ++i) v.unit[size_t(i)] = i;
+  InversionFloors(a, n, v.floors.data());
   det = CplxOne;
   for (int32_t k = 0; k < n; ++k) {
     if (!RealStep(v, k, det)) {

@@ -11,7 +11,7 @@ namespace {
 // Reads the solution off the reduced system: pivot column k (the l-th) takes x from reduced
 // b[l] and its kernel coefficients from the negated reduced row l; free column k (the m-th) is
 // 0 in x and 1 in its own kernel column.
-void FillSolution(const TCplx* m, const TCplx* b, const std::vector<bool>& free, int32_t cols,
+void FillSolution(const TCplx* m, const TCplx* b, const std::vector<uint8_t>& free, int32_t cols,
                   int32_t rank, TCplx* x, TCplx* k) {
   const int32_t kernelCols = cols - rank;
   std::fill(k, k + int64_t(cols) * cols, CplxZero);
@@ -38,24 +38,21 @@ void FillSolution(const TCplx* m, const TCplx* b, const std::vector<bool>& free,
 Status SolveSystem(const TCplx* m, const TCplx* b, TCplx* x, TCplx* k, int32_t rows, int32_t cols,
                    int32_t& rank, Real t) {
   std::vector<TCplx> w, v;
-  std::vector<bool> free;
+  std::vector<uint8_t> free;
+  std::vector<Real> scale;
+  int32_t r = 0;
   try {
     w.assign(m, m + int64_t(rows) * cols);
     v.assign(b, b + rows);
-    free.assign(size_t(cols), true);
+    free.assign(size_t(cols), 1);
+    scale.assign(size_t(rows), 0);
+    r = ReduceSystem(w.data(), v.data(), rows, cols, t, free.data(), scale.data());
   } catch (const std::bad_alloc&) {
     return kNoMemory;
   }
-  int32_t r = 0;
-  for (int32_t i = 0; r < rows && i < cols; ++i) {
-    if (PivotStep(w.data(), v.data(), rows, cols, i, r, t)) {
-      free[i] = false;
-      ++r;
-    }
-  }
   Status status = kOk;
   for (int32_t j = r; j < rows; ++j) {
-    if (CplxTaxi(v[j]) > ZeroTol) status = kInconsistent;
+    if (CplxTaxi(v[j]) > ZeroFloor(std::min(rows, cols), scale[size_t(j)])) status = kInconsistent;
   }
   rank = r;
   FillSolution(w.data(), v.data(), free, cols, r, x, k);

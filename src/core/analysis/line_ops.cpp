@@ -1,7 +1,10 @@
 #include "core/analysis/line_ops.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
+
+#include "core/analysis/elimination.h"
 
 namespace tabulo {
 namespace {
@@ -16,6 +19,15 @@ bool ColumnKind(int32_t kind) {
 
 bool UsesSecond(int32_t kind) {
   return kind != kMultiplyRowOp && kind != kMultiplyColumnOp;
+}
+
+// b + f * a, exactly zero when it is a rounding residue of its two terms by the elimination's
+// zero rule: cancelling an entry by hand leaves a true zero, as the stepper's steps do.
+TCplx AddMultiple(TCplx b, TCplx f, TCplx a) {
+  const TCplx term = CplxMul(f, a);
+  const TCplx sum = CplxAdd(b, term);
+  const Real scale = std::max(CplxTaxi(b), CplxTaxi(term));
+  return CplxTaxi(sum) <= ZeroFloor(1, scale) ? CplxZero : sum;
 }
 
 }  // namespace
@@ -43,7 +55,7 @@ bool PerformLineOp(TMatData& m, const TLineOp& op) {
         break;
       default: {
         TCplx& b = at(op.second, t);
-        b = CplxAdd(b, CplxMul(op.factor, a));
+        b = AddMultiple(b, op.factor, a);
       }
     }
   }
@@ -67,8 +79,8 @@ bool UndoLineOp(TMatData& m, LineOpList& records) {
   TLineOp inverse = records.back();
   records.pop_back();
   if (inverse.kind == kMultiplyRowOp || inverse.kind == kMultiplyColumnOp) {
-    // Applied factors pass ZeroTol, so the quotient exists; its capped form is the one undone.
-    CplxDiv(CplxOne, inverse.factor, inverse.factor);
+    // Applied factors pass ZeroTol, so they have a true reciprocal, and that is what undoes them.
+    inverse.factor = PivotReciprocal(inverse.factor);
   } else if (inverse.kind == kAddRowOp || inverse.kind == kAddColumnOp) {
     inverse.factor = {-inverse.factor.re, -inverse.factor.im};
   }

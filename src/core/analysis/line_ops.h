@@ -31,8 +31,9 @@ struct TLineOp {
 // The records of the display, oldest first (the newest is back()).
 using LineOpList = std::vector<TLineOp>;
 
-// Changes m by op (complex products and sums). False, with m unchanged, when an index lies
-// outside m or the kind is unknown.
+// Changes m by op (complex products and sums). An added entry that is no more than a rounding
+// residue of its two terms (ZeroFloor(1, the larger term)) becomes exactly 0. False, with m
+// unchanged, when an index lies outside m or the kind is unknown.
 bool PerformLineOp(TMatData& m, const TLineOp& op);
 
 // Records op and performs it. A multiplication by a factor with abs(re) + abs(im) below ZeroTol
@@ -40,7 +41,7 @@ bool PerformLineOp(TMatData& m, const TLineOp& op);
 // refuses. kOk or kNoMemory (nothing changed).
 Status ApplyLineOp(TMatData& m, LineOpList& records, const TLineOp& op);
 
-// Performs the inverse of the newest record (a multiplication by the capped reciprocal, an
+// Performs the inverse of the newest record (a multiplication by the true reciprocal, an
 // addition of the negated factor, the same swap) and drops the record. False when the list is
 // empty.
 bool UndoLineOp(TMatData& m, LineOpList& records);

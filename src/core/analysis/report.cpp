@@ -17,17 +17,11 @@ constexpr const char* kTitle = "polin\xf4mio caracter\xedstico ";
 constexpr const char* kStoppedText = "n\xe3o pode calcular";
 constexpr int kDegreeWidth = 4;  // the length of "grau"
 
-// The rank as SolveSystem counts it with a zero right-hand side: the columns that take a pivot
-// in its elimination. The same steps run here without the kernel basis, which would need
-// cols x cols entries of room (too much for a long row vector).
+// The rank as SolveSystem counts it with a zero right-hand side, without the kernel basis, which
+// would need cols x cols entries of room (too much for a long row vector).
 int32_t Rank(const TMatData& m, int decimals) {
-  std::vector<TCplx> work = m.entries, zero(size_t(m.rows), CplxZero);
-  const Real t = PivotTol(decimals);
-  int32_t rank = 0;
-  for (int32_t c = 0; c < m.cols && rank < m.rows; ++c) {
-    if (PivotStep(work.data(), zero.data(), m.rows, m.cols, c, rank, t)) ++rank;
-  }
-  return rank;
+  std::vector<TCplx> work = m.entries;
+  return ReduceSystem(work.data(), nullptr, m.rows, m.cols, PivotTol(decimals), nullptr, nullptr);
 }
 
 TCplx Determinant(const TMatData& m) {

@@ -3,6 +3,7 @@
 #include <new>
 #include <vector>
 
+#include "core/analysis/simplex_steps.h"
 #include "core/analysis/simplex_tableau.h"
 #include "core/numbers/number_text.h"
 
@@ -109,22 +110,30 @@ void Run(const LpRequest& rq, LpResult& res) {
     res.code = res.error = s;
     return;
   }
+  if (rq.log) StartSimplexLog(*rq.log, tab);
   int64_t k = 0;
   while (k < rq.budget) {
     const int32_t e = ChooseEntering(tab);
-    if (e < 0) return Finish(rq, tab, res);
+    if (e < 0) {
+      if (rq.log) rq.log->end = StepEnd::kOptimal;
+      return Finish(rq, tab, res);
+    }
     const int32_t r = ChooseLeaving(tab, e);
     if (r < 0) {
       // No row limits the entering column: stepping on would choose it forever.
       res.unbounded = true;
       res.highlightRow = tab.m;
       res.highlightCol = e;
+      if (rq.log) rq.log->end = StepEnd::kUnbounded, rq.log->unboundedColumn = e;
       break;
     }
     res.highlightRow = r;
     res.highlightCol = e;
     if (++k < rq.budget) {
+      const int32_t leaving = tab.basicOfRow[size_t(r)];
+      const Real pivot = tab.at(r, e), rhs = tab.at(r, tab.rhs());
       PivotTableau(tab, r, e);
+      if (rq.log) LogSimplexPivot(*rq.log, tab, r, e, leaving, pivot, rhs);
       ++k;
     }
     // Without an anti-cycling rule a run can go on for its whole budget.

@@ -28,6 +28,8 @@ struct LpRequest {
   int64_t budget = kLpRunToEnd;
   // Asked between pivots; a stop ends the run as if the budget had run out (null: never).
   Poller* poller = nullptr;
+  // Receives the first tableau and every pivot taken, for a worked solution (null: none).
+  struct StepLog* log = nullptr;
 };
 
 // What the display shows after a run. `code` is what the run answers: -1 when it reached its

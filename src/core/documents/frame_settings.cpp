@@ -43,7 +43,8 @@ bool WriteFrameSettings(const std::string& folder, const FrameSettingsFile& s) t
 
 bool ReadFrameSettings(const std::string& folder, FrameSettingsFile& out) try {
   std::string bytes;
-  return ReadWholeFile(SettingsPath(folder, kFrameSettingsName), bytes) == kOk &&
+  return ReadWholeFile(SettingsPath(folder, kFrameSettingsName), bytes, kFrameSettingsBytes) ==
+             kOk &&
          DecodeFrameSettings(bytes, out);
 } catch (const std::bad_alloc&) {
   return false;

@@ -30,7 +30,8 @@ bool DecodeFrameSettings(std::string_view bytes, FrameSettingsFile& out);
 
 // Writes "tb.ini" into folder, creating the folder when missing; false when it cannot.
 bool WriteFrameSettings(const std::string& folder, const FrameSettingsFile& s);
-// Reads "tb.ini" from folder; false (out untouched) when it is missing or unreadable.
+// Reads "tb.ini" from folder; false (out untouched) when it is missing, unreadable, not a
+// regular file or longer than the 19 bytes the frame writes.
 bool ReadFrameSettings(const std::string& folder, FrameSettingsFile& out);
 
 }  // namespace tabulo

@@ -8,7 +8,7 @@ namespace tabulo {
 namespace {
 
 // The smallest big-integer record: top, sign and one cell.
-constexpr size_t kMinRecordBytes = 4 + 1 + 2;
+constexpr size_t kMinRecordBytes = kBigRecordHeaderBytes + 2;
 
 void EncodeBig(const TBigInt& x, ByteWriter& out) {
   out.Int32(x.top());

@@ -33,17 +33,22 @@ struct MatrixFile {
 // matrix (size, kind or entry count); kNoMemory. out is unchanged on failure.
 Status EncodeMatrixFile(const MatrixFile& f, std::string& out);
 
-// Reads a matrix file for a window of kind `expected`. On entry out.settings.palette holds the
-// window's palette (kept unless the file's palette markers are valid) and out.notes its notes.
-// kOk; kCannotOpen for every refused file (wrong file kind or version, a number kind other
-// than `expected`, bad counts, truncation, a big-integer record or extended value that the
-// program cannot hold, a zero denominator); kNoMemory. out is unchanged on failure.
+// Reads a matrix file for a window of kind `expected`. The stored decimals are brought into 0 to
+// kMaxDecimals and the field width into decimals + 2 to kMaxFieldWidth. On entry
+// out.settings.palette holds the window's palette (kept unless the file's palette markers are
+// valid) and out.notes its notes. kOk; kCannotOpen for every refused file (wrong file kind or
+// version, a number kind other than `expected`, bad counts, truncation, a big-integer record or
+// extended value that the program cannot hold, a zero denominator); kNoMemory. out is unchanged on
+// failure.
 Status DecodeMatrixFile(std::string_view bytes, MatKind expected, MatrixFile& out);
 
 // Saves f at path through a temporary file: kOk, kCannotSave (the old file is kept), or the
 // status of EncodeMatrixFile.
 Status WriteMatrixFile(const std::string& path, const MatrixFile& f);
-// Reads the file at path as DecodeMatrixFile does; an unreadable file gives kCannotOpen.
+// Reads the file at path as DecodeMatrixFile does. kCannotOpen also for a file that cannot be
+// read, is not a regular file, or is longer than the largest file its headers allow (entries of
+// the stored size and kind, notes of the longest length); nothing past the headers is read
+// before that is known.
 Status ReadMatrixFile(const std::string& path, MatKind expected, MatrixFile& out);
 
 }  // namespace tabulo

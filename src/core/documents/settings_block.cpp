@@ -51,7 +51,7 @@ void EncodeSettingsBlock(const WindowSettingsBlock& block, ByteWriter& out) {
 
 bool DecodeSettingsBlock(ByteReader& in, int32_t paletteLength, bool takePalette,
                          WindowSettingsBlock& block) {
-  if (paletteLength < 0) return false;
+  if (paletteLength < 0 || paletteLength > kMaxPaletteLength) return false;
   if (in.remaining() < kFixedBlockBytes + 4 * size_t(paletteLength)) return false;
   WindowSettingsBlock read = block;
   for (int32_t& v : read.pointSizes) in.Int32(v);
@@ -69,6 +69,15 @@ bool DecodeSettingsBlock(ByteReader& in, int32_t paletteLength, bool takePalette
     if (takePalette && i < kPaletteSize) read.palette[i] = uint32_t(x);
   }
   block = read;
+  return true;
+}
+
+bool WindowPrefixBytes(std::string_view header, size_t& length) {
+  ByteReader in(header);
+  WindowFileHeader h;
+  if (!DecodeWindowHeader(in, h) || h.paletteLength < 0 || h.paletteLength > kMaxPaletteLength)
+    return false;
+  length = kWindowHeaderBytes + kFixedBlockBytes + 4 * size_t(h.paletteLength);
   return true;
 }
 

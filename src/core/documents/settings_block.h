@@ -16,6 +16,9 @@ inline constexpr int kColourRoles = 15;
 inline constexpr size_t kLogFontBytes = 60;
 inline constexpr size_t kFaceNameBytes = 32;
 inline constexpr size_t kUnusedRecordBytes = 4 * 17;
+// The longest palette section a file may announce: the program writes kPaletteSize colours, and
+// a longer count would only make the reader take in bytes that mean nothing.
+inline constexpr int32_t kMaxPaletteLength = 256;
 
 // A font description in the 60-byte layout of the Windows LOGFONTA record. The face name is
 // kept as its 32 raw bytes, so a record read from a file is written back unchanged.
@@ -57,7 +60,8 @@ void EncodeSettingsBlock(const WindowSettingsBlock& block, ByteWriter& out);
 
 // Reads a block whose palette section holds paletteLength colours. All are read; the first
 // min(paletteLength, 28) replace block.palette only when takePalette, otherwise block.palette
-// stays. False, block untouched, when paletteLength is negative or the bytes run out.
+// stays. False, block untouched, when paletteLength is negative or above kMaxPaletteLength, or
+// the bytes run out.
 bool DecodeSettingsBlock(ByteReader& in, int32_t paletteLength, bool takePalette,
                          WindowSettingsBlock& block);
 
@@ -65,6 +69,10 @@ bool DecodeSettingsBlock(ByteReader& in, int32_t paletteLength, bool takePalette
 // window of `fileKind` and `version`; block.palette holds the window's current palette on entry
 // and is replaced only when the palette markers are valid. False, outputs untouched, when the
 // header is refused or the bytes run out.
+// The length of the window header and settings block that `header`, the first 80 bytes of a
+// file, announces; false when fewer bytes are given or the palette length is refused.
+bool WindowPrefixBytes(std::string_view header, size_t& length);
+
 bool DecodeWindowPrefix(ByteReader& in, int32_t fileKind, int32_t version, WindowFileHeader& header,
                         WindowSettingsBlock& block);
 

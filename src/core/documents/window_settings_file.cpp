@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/documents/byte_buffer.h"
+#include "core/documents/extended_bytes.h"
 #include "core/documents/file_io.h"
 #include "core/documents/settings_folder.h"
 
@@ -30,6 +31,25 @@ bool DecodeTables(ByteReader& in, SettingsTables& t) {
     for (uint8_t& v : table)
       if (!in.Byte(v)) return false;
   return true;
+}
+
+// One group of tables: three of int32, three of extended reals, three of bytes.
+constexpr size_t kTableGroupBytes = 3 * kTableSlots * (4 + size_t(kExtendedBytes) + 1);
+
+// Reads the file only when it is no longer than the largest one its header allows: window
+// header, settings block, one group of tables or two, and the second file's name.
+bool ReadSettingsBytes(const std::string& path, std::string& bytes) {
+  InputFile file;
+  size_t prefix = 0;
+  if (file.Open(path) != kOk || !file.ReadTo(bytes, kWindowHeaderBytes) ||
+      !WindowPrefixBytes(bytes, prefix))
+    return false;
+  ByteReader in(bytes);
+  WindowFileHeader h;
+  DecodeWindowHeader(in, h);
+  const size_t largest =
+      prefix + kTableGroupBytes * (h.extraTableFlag > 0 ? 2 : 1) + kSecondFileBytes;
+  return file.size() <= largest && file.ReadRest(bytes, largest);
 }
 
 }  // namespace
@@ -90,7 +110,7 @@ bool WriteWindowSettings(const std::string& folder, const std::string& name,
 bool ReadWindowSettings(const std::string& folder, const std::string& name, int32_t fileKind,
                         int32_t version, WindowSettingsFile& out) try {
   std::string bytes;
-  return ReadWholeFile(SettingsPath(folder, name), bytes) == kOk &&
+  return ReadSettingsBytes(SettingsPath(folder, name), bytes) &&
          DecodeWindowSettings(bytes, fileKind, version, out);
 } catch (const std::bad_alloc&) {
   return false;

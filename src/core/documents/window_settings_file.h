@@ -62,7 +62,8 @@ bool DecodeWindowSettings(std::string_view bytes, int32_t fileKind, int32_t vers
 // Writes `name` in folder, creating the folder when missing; false when it cannot.
 bool WriteWindowSettings(const std::string& folder, const std::string& name,
                          const WindowSettingsFile& s);
-// Reads `name` from folder as DecodeWindowSettings does; false when missing or ignored.
+// Reads `name` from folder as DecodeWindowSettings does; false when missing or ignored, and
+// when it is not a regular file or longer than the largest file its header allows.
 bool ReadWindowSettings(const std::string& folder, const std::string& name, int32_t fileKind,
                         int32_t version, WindowSettingsFile& out);
 

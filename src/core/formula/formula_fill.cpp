@@ -51,12 +51,14 @@ bool Evaluate(FormulaEngine& engine, FmlaNode* root, bool rowsRepeat, Poller* po
       engine.Variable('J') = {Real(c), 0};
       if (!engine.EvaluateNode(root, poller)) return !engine.Stopped();
       out.entries.push_back(root->value);
+      ReportProgress(poller, int64_t(out.entries.size()), int64_t(out.rows) * out.cols);
     }
   }
   for (int r = rows + 1; r <= out.rows; ++r) {
     if (PollStop(poller, out.cols)) return false;
     // The storage is reserved: appending keeps the iterators into the first row valid.
     std::copy_n(out.entries.begin(), out.cols, std::back_inserter(out.entries));
+    ReportProgress(poller, int64_t(out.entries.size()), int64_t(out.rows) * out.cols);
     engine.Variable('I') = {Real(r), 0};
   }
   return true;
@@ -75,6 +77,7 @@ bool EvaluateReal(FormulaEngine& engine, RealFillPlan& plan, Poller* poller, For
       int done = plan.Run(r, first, n);
       const TCplx* entries = plan.Entries(done);
       out.entries.insert(out.entries.end(), entries, entries + done);  // within the reserve
+      ReportProgress(poller, int64_t(out.entries.size()), int64_t(out.rows) * out.cols);
       at = {r, first + std::min(done + 1, n)};
       failed = done < n;  // the first failure ends the fill
     }
@@ -124,6 +127,8 @@ Status FillFormula(FormulaEngine& engine, std::string_view rowsText, std::string
                        : Evaluate(engine, root, rowsRepeat, poller, fill);
   engine.FreeFormulaTree(root);
   if (!finished) return kStopped;
+  // A failure ends the fill early; the entries after it are settled as zeros.
+  ReportProgress(poller, int64_t(size), int64_t(size));
   fill.entries.resize(size);  // what follows a failure stays 0; the storage is reserved
   out = std::move(fill);
   return kOk;

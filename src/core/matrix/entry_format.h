@@ -5,6 +5,10 @@
 
 namespace tabulo {
 
+// The bounds of a number format, for the format dialog and for what a file may set.
+inline constexpr int kMaxDecimals = 15;
+inline constexpr int kMaxFieldWidth = 60;
+
 // How a matrix window shows its numbers; the same format drives the grid, the text export and
 // the TeX export.
 struct EntryFormat {

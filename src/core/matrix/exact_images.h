@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +20,13 @@ class InverseImages {
   // True once the product of the primes passes twice Hadamard's bound on every minor of w (with
   // a margin): then the adjugate and the determinant are rebuilt exactly.
   bool Complete() const { return double(primes_.size()) * kBitsPerPrime >= need_; }
+  // Tells the poller how far the work has come: a unit for each prime the bound asks for and one
+  // for what is rebuilt from them, all of them once `finished` (an inverse may need fewer).
+  void ReportProgress(Poller* frame, bool finished = false) const {
+    const int64_t total = int64_t(std::ceil(need_ / kBitsPerPrime)) + 1;
+    tabulo::ReportProgress(frame, finished ? total : std::min<int64_t>(primes_.size(), total - 1),
+                           total);
+  }
 
   // Adds the image modulo the next prime that does not divide det w; call while not Complete().
   // singular = true instead, when the primes dividing det w passed the bound (then det w = 0).

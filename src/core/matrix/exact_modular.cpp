@@ -40,8 +40,11 @@ Status ModularAdjugate(Poller* frame, IntRows& w, int32_t n, IntRows& adj, TBigI
   singular = false;
   while (!images.Complete()) {
     if (Status s = images.Extend(frame, singular); s != kOk || singular) return s;
+    images.ReportProgress(frame);
   }
-  return RebuildAdjugate(frame, images, adj, det);
+  Status s = RebuildAdjugate(frame, images, adj, det);
+  if (s == kOk) images.ReportProgress(frame, true);
+  return s;
 }
 
 }  // namespace tabulo::exact_detail

@@ -166,12 +166,17 @@ Status ModularInverse(Poller* frame, IntRows& w, int32_t n, IntRows& x, TBigInt&
   size_t next = 2;
   while (!images.Complete()) {
     if (Status s = images.Extend(frame, singular); s != kOk || singular) return s;
+    images.ReportProgress(frame);
     if (images.primes().size() < next || images.Complete()) continue;
     next = std::max(next + 1, next * 5 / 4);
     bool done = false;
-    if (Status s = Attempt(images, q).Run(frame, x, scale, done); s != kOk || done) return s;
+    Status s = Attempt(images, q).Run(frame, x, scale, done);
+    if (s == kOk && done) images.ReportProgress(frame, true);
+    if (s != kOk || done) return s;
   }
-  return RebuildAdjugate(frame, images, x, scale);
+  Status s = RebuildAdjugate(frame, images, x, scale);
+  if (s == kOk) images.ReportProgress(frame, true);
+  return s;
 }
 
 }  // namespace tabulo::exact_detail

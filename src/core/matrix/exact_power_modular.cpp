@@ -80,6 +80,8 @@ Status ModularPower(Poller* frame, IntRows& w, int32_t n, int64_t k, IntRows& ou
     entries.Read(p, work.data());
     PowerModP(work, n, k, p, residues.data() + i * count);
     used.push_back(p);
+    // A unit per prime, and one for the rebuilding.
+    ReportProgress(frame, int64_t(i + 1), int64_t(primes) + 1);
     if (PollStop(frame, int64_t(count) * n)) return kStopped;
   }
   Remainders crt(std::move(used));
@@ -87,6 +89,7 @@ Status ModularPower(Poller* frame, IntRows& w, int32_t n, int64_t k, IntRows& ou
   out.cols = n;
   out.cells.resize(count);
   for (size_t e = 0; e < count; ++e) crt.Rebuild(residues.data() + e, count, out.cells[e]);
+  ReportProgress(frame, int64_t(primes) + 1, int64_t(primes) + 1);
   done = true;
   return kOk;
 }

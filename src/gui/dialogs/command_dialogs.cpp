@@ -104,8 +104,6 @@ TDispWin& CommandDialogs::DisplayWindow(int command) {
 }
 
 bool CommandDialogs::Show(int command) {
-  // The integer key table still carries Ctrl+E; the stepper has no integer form.
-  if (command == kEchelon && model_.activeMode() == 2) return true;
   if (command == kLinearProgram || command == kEchelon || command == kOperations) {
     TDispWin& window = DisplayWindow(command);
     window.document().hidden = false;

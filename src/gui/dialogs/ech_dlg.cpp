@@ -21,6 +21,11 @@ void TEchDlg::Create() {
   model().EchelonStep(LetterIndex(295), kToTheEnd);
 }
 
+void TEchDlg::Restart() {
+  counter_ = -1;
+  model().EchelonStep(LetterIndex(295), kToTheEnd);
+}
+
 void TEchDlg::Command(int id) {
   // A missing matrix or an open edit leave the display as it was, without a message.
   switch (id) {

@@ -13,6 +13,8 @@ class TEchDlg : public TDisplayDlg {
   void Command(int id) override;
   // -1 after opening and after a change of the matrix, 0 after "renomear", raised by "passos".
   int stepCounter() const { return counter_; }
+  // Runs the stepper to the end again, after the frame changed what it reduces.
+  void Restart();
 
  protected:
   void Create() override;

@@ -41,6 +41,7 @@ class FrameHost : public Host {
   void WriteClipboardText(const std::string& text) override { inner_.WriteClipboardText(text); }
   int PollKey() override { return inner_.PollKey(); }
   void WorkEnded(bool interrupted) override { inner_.WorkEnded(interrupted); }
+  void WorkProgressed(int64_t done, int64_t total) override { inner_.WorkProgressed(done, total); }
 
   void DocumentCreated(MatrixDocument& d) override;
   void DocumentChanged(MatrixDocument& d) override;

@@ -24,6 +24,7 @@
 #include "core/numbers/random.h"
 #include "gui/dialogs/calc_dlg.h"
 #include "gui/dialogs/command_dialogs.h"
+#include "gui/dialogs/ech_dlg.h"
 #include "gui/frame/mat_icon.h"
 #include "gui/frame/mode_banner.h"
 #include "gui/frame/picture_menus.h"
@@ -36,6 +37,8 @@ namespace {
 
 const char* const kModeMenus[] = {"FMMENU", "CMMENU", "IMMENU"};
 constexpr int kExitCommand = 24310;
+// The Calc menu's decompositions, one command per DecompositionKind in order.
+constexpr int kFirstDecompositionCommand = 30800;
 
 bool IsDialogCommand(int id) {
   for (int c : {500, 630, 631, 632, 633, 634, 560, 620, 617, 616, 619, 662})
@@ -252,6 +255,14 @@ void TMatFrame::ReceiveHandOver(const std::string& path) {
   if (path.size() > 1) model_.OpenFileByExtension(path);
 }
 
+// The echelon dialog reducing [L | I], or [L | B] with the letter B as the right-hand side, the
+// letter the Solve dialog starts with.
+void TMatFrame::ShowWorkedStepper(EchelonForm form) {
+  model_.SetEchelonForm(form, 1);
+  dialogs_->Show(619);
+  if (auto* dialog = qobject_cast<TEchDlg*>(dialogs_->Dialog(619))) dialog->Restart();
+}
+
 void TMatFrame::ShowCalcDialog() {
   if (!calc_) calc_ = new TCalcDlg(model_, this);
   calc_->show();
@@ -260,11 +271,16 @@ void TMatFrame::ShowCalcDialog() {
 }
 
 bool TMatFrame::CommandEnabled(int id) {
+  if (id >= kFirstDecompositionCommand && id < kFirstDecompositionCommand + kDecompositionKinds)
+    return model_.CalcCommandsEnabled();
   switch (id) {
     case 618:
     case 617:
     case 619:
     case 662:
+      return model_.CalcCommandsEnabled();
+    case kInverseStepsCommand:
+    case kSystemStepsCommand:
       return model_.CalcCommandsEnabled();
     case 616:
       return model_.LinearProgramEnabled();
@@ -277,6 +293,9 @@ bool TMatFrame::CommandEnabled(int id) {
 
 void TMatFrame::Command(int id) {
   if (IsDialogCommand(id)) {
+    // The plain stepper again after a worked inverse or system.
+    if (id == 619 && model_.echelonForm() != EchelonForm::kPlain)
+      return ShowWorkedStepper(EchelonForm::kPlain);
     dialogs_->Show(id);
     return;
   }
@@ -291,8 +310,16 @@ void TMatFrame::Command(int id) {
     model_.MatrixReport(id - 531);
     return;
   }
+  if (id >= kFirstDecompositionCommand && id < kFirstDecompositionCommand + kDecompositionKinds) {
+    model_.DecompositionDialog(DecompositionKind(id - kFirstDecompositionCommand));
+    return;
+  }
   if (PictureMenuCommand(*this, id)) return;
   switch (id) {
+    case kInverseStepsCommand:
+    case kSystemStepsCommand:
+      ShowWorkedStepper(id == kInverseStepsCommand ? EchelonForm::kInverse : EchelonForm::kSystem);
+      return;
     case 59:
       model_.OpenMatrixCommand();
       return;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/frame/worked_logs.h"
 #include "core/documents/frame_settings.h"
 #include "gui/toolkit/file_msg_win.h"
 
@@ -93,6 +94,7 @@ class TMatFrame : public TFileMsgWin {
   void LoadModeMenu();
   void FirstPaint();
   void ShowCalcDialog();
+  void ShowWorkedStepper(EchelonForm form);
   QMenu* Popup(int index) const;
 
   MatFrame& model_;

@@ -21,9 +21,21 @@ std::string TDispWin::TitleText() const {
 }
 
 void TDispWin::Command(int id) {
+  const StepsOf steps = &doc_ == &model_.echelonDisplay() ? StepsOf::kEchelon
+                        : &doc_ == &model_.opsDisplay()   ? StepsOf::kOps
+                                                          : StepsOf::kLp;
   switch (id) {
     case 506:
       model_.ExportMatrixText(doc_);
+      return;
+    case kShowStepsCommand:
+      model_.ShowSteps(steps);
+      return;
+    case kStepsLatexCommand:
+      model_.ExportStepsCommand(steps, StepsForm::kLatex);
+      return;
+    case kStepsMarkdownCommand:
+      model_.ExportStepsCommand(steps, StepsForm::kMarkdown);
       return;
     default:
       TMatWin::Command(id);

@@ -14,6 +14,7 @@
 #include "app/toolkit/ask_input.h"
 #include "app/toolkit/format_rules.h"
 #include "app/toolkit/menu_resource.h"
+#include "core/documents/file_io.h"
 #include "core/numbers/random.h"
 #include "gui/toolkit/format_dlg.h"
 #include "gui/toolkit/margins_dlg.h"
@@ -62,6 +63,11 @@ bool TFileMsgWin::Save() {
       return false;
     }
     std::error_code error;
+    if (IsFolder(path)) {
+      SetFileName(oldName);
+      ShowErrorMessage(kCannotSave);
+      return false;
+    }
     if (std::filesystem::exists(path, error) &&
         AskUser(MessageTable(2), MessageTable(13), AskKind::kYesNoCancel) != kAnswerYes) {
       SetFileName(oldName);

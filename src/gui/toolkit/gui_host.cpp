@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -81,6 +82,7 @@ std::string WithExtension(std::string path, const std::string& extension) {
 
 GuiHost::GuiHost(QWidget* parent) : QObject(parent), window_(parent) {
   sincePoll_.start();
+  sinceStart_.start();
   busyTimer_ = new QTimer(this);
   busyTimer_->setSingleShot(true);
   busyTimer_->setInterval(kBusyLinger);
@@ -99,6 +101,13 @@ void GuiHost::ShowBusyBox() {
     busy_->setWindowTitle(ToQt(MessageTable(602)));
     auto* layout = new QVBoxLayout(busy_);
     layout->addWidget(new QLabel(ToQt(MessageTable(601)), busy_));
+    busyBar_ = new QProgressBar(busy_);
+    busyBar_->setObjectName("progress");
+    busyBar_->setRange(0, 100);
+    layout->addWidget(busyBar_);
+    busyTimeLeft_ = new QLabel(busy_);
+    busyTimeLeft_->setObjectName("timeLeft");
+    layout->addWidget(busyTimeLeft_);
     busyStatus_ = new QLabel(busy_);
     busyStatus_->setObjectName("status");
     layout->addWidget(busyStatus_);
@@ -108,8 +117,32 @@ void GuiHost::ShowBusyBox() {
     connect(stop, &QPushButton::clicked, this, [this] { stopClicked_ = true; });
   }
   busyStatus_->clear();
+  ShowProgress();
   if (!busy_->isVisible()) busy_->show();
   busyTimer_->start(kBusyLinger);
+}
+
+void GuiHost::ShowProgress() {
+  if (!busy_) return;
+  // Work of unknown length keeps the box as it always was.
+  if (busyBar_->isVisibleTo(busy_) != progress_.known()) {
+    busyBar_->setVisible(progress_.known());
+    busyTimeLeft_->setVisible(progress_.known());
+    busy_->adjustSize();
+  }
+  if (!progress_.known()) return;
+  busyBar_->setValue(progress_.Percent());
+  const double left = progress_.SecondsLeft();
+  busyTimeLeft_->setText(left > 0 ? ToQt(TimeLeftText(left)) : QString());
+}
+
+void GuiHost::WorkProgressed(int64_t done, int64_t total) {
+  WorkProgressedAt(done, total, double(sinceStart_.nsecsElapsed()) / 1e9);
+}
+
+void GuiHost::WorkProgressedAt(int64_t done, int64_t total, double seconds) {
+  progress_.Add(done, total, seconds);
+  ShowProgress();  // painted at the next look
 }
 
 void GuiHost::SetWindow(QWidget* window, const std::string& keyTable) {
@@ -276,6 +309,8 @@ void GuiHost::WorkEnded(bool interrupted) {
     pendingKey_ = 0;
     stopClicked_ = false;
   }
+  progress_.Clear();
+  ShowProgress();
   if (!interrupted) return;
   ShowBusyBox();
   busyStatus_->setText(ToQt(MessageTable(kInterruptedText)));

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "app/host.h"
+#include "app/toolkit/work_progress.h"
 
 class QLabel;
+class QProgressBar;
 class QTimer;
 class QWidget;
 
@@ -52,6 +54,11 @@ class GuiHost : public QObject, public Host {
   // Drops the input that came in since the last look; a stopped work says so in the busy box's
   // status line.
   void WorkEnded(bool interrupted) override;
+  // Work of known length shows a bar and, once it can be estimated, the time left in the busy
+  // box; both go at the end of the work.
+  void WorkProgressed(int64_t done, int64_t total) override;
+  // The same at a given moment, in seconds from any fixed start (tests give the moments).
+  void WorkProgressedAt(int64_t done, int64_t total, double seconds);
   // The busy box while long work polls, or null.
   QWidget* busyBox() const { return busy_; }
   // The least time between two looks at the keyboard (tests look at every poll).
@@ -69,6 +76,7 @@ class GuiHost : public QObject, public Host {
   QElapsedTimer sincePoll_;
   int lookInterval_ = 50;
   void ShowBusyBox();
+  void ShowProgress();
   // Processes the events that wait, answering keys and dropping other input.
   void LookAtInput();
   bool IsBusyBoxPart(QObject* object) const;
@@ -78,6 +86,10 @@ class GuiHost : public QObject, public Host {
   bool stopClicked_ = false;
   QPointer<QWidget> busy_;
   QLabel* busyStatus_ = nullptr;
+  QProgressBar* busyBar_ = nullptr;
+  QLabel* busyTimeLeft_ = nullptr;
+  WorkProgress progress_;
+  QElapsedTimer sinceStart_;  // the fixed start the progress's moments are counted from
   QTimer* busyTimer_ = nullptr;
 };
 

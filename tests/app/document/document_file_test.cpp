@@ -95,5 +95,17 @@ TEST_F(DocumentFile, FailedSaveShowsMessage12) {
   EXPECT_FALSE(d.nameConfirmed);
 }
 
+// A folder chosen as the file: message 12 at once, since no answer to the overwrite question
+// could make the save succeed.
+TEST_F(DocumentFile, AFolderChosenAsTheFileGetsMessage12WithoutTheQuestion) {
+  MatrixDocument d = Make(mkReal);
+  fs::create_directories(dir / "box.fma");
+  host.savePaths = {(dir / "box.fma").string()};
+  EXPECT_FALSE(d.Save(host));
+  EXPECT_EQ(host.log, std::vector<std::string>{"error 12"});
+  EXPECT_TRUE(fs::is_directory(dir / "box.fma"));
+  EXPECT_FALSE(d.nameConfirmed);
+}
+
 }  // namespace
 }  // namespace tabulo

@@ -232,7 +232,8 @@ TEST(NumberFormat, DialogRules) {
     int finalWidth;
   } cases[] = {
       {4, 5, false, kInconsistent, 7}, {4, 8, true, kOk, 13}, {16, 20, false, kOutOfRange, 7},
-      {2, 2, false, kOutOfRange, 7},   {3, 9, false, kOk, 9},
+      {2, 2, false, kOutOfRange, 7},   {3, 9, false, kOk, 9}, {15, 60, true, kOk, 60},
+      {5, 61, false, kOutOfRange, 7},
   };
   for (const Case& c : cases) {
     MatrixDocument d(1, Counting(mkReal, 1, 1));

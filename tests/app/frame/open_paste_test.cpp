@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -95,6 +96,21 @@ TEST_F(OpenPaste, RefusedFileKeepsAnExistingMatrix) {
   frame.OpenFileByExtension(complexFile);
   EXPECT_EQ(host.Errors(), std::vector<int>{kCannotOpen});
   EXPECT_EQ(frame.workspace().At(mkReal, 1)->matrix().at(0, 0).re, 7);
+}
+
+// What only looks like a matrix file is refused at once with message 11: a FIFO (which would
+// wait for a writer) and a link to a device that never ends.
+TEST_F(OpenPaste, AFifoOrADeviceNamedLikeAMatrixFileGetsMessage11) {
+  const std::string fifo = (fs::path(dir) / "pipe.fma").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path zero = fs::path(dir) / "zero.fma";
+  fs::create_symlink("/dev/zero", zero);
+  for (const std::string& path : {fifo, zero.string()}) {
+    host.log.clear();
+    host.openPaths = {path};
+    frame.OpenMatrixCommand();
+    EXPECT_EQ(host.Errors(), std::vector<int>{kCannotOpen}) << path;
+  }
 }
 
 TEST_F(OpenPaste, PasteExtractsARealTable) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -94,6 +95,9 @@ TEST_F(TableFormats, ExportAsksBeforeReplacingAndFollowsTheExtension) {
 }
 
 TEST_F(TableFormats, DecimalCommaChoiceIsRememberedInItsOwnFile) {
+  // A configuration folder of this test's own: the other tests of this program run beside it
+  // and copy with the remembered choice.
+  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
   frame.SetSheetDecimalComma(true);
   const std::string path = SettingsPath(SettingsFolder(), "planilha.ini");
   EXPECT_TRUE(fs::exists(path));

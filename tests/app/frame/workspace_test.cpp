@@ -106,6 +106,21 @@ TEST_F(FrameTest, CalculateErrorsStoreNothing) {
   }
 }
 
+// A result above a million entries could be saved but never read back: it is refused before
+// the overwrite question, and nothing is stored.
+TEST_F(FrameTest, CalculateRefusesAResultAboveAMillionEntries) {
+  frame.StoreMatrix(mkReal, 1, Filled(mkReal, 1000, 500, 1));
+  ASSERT_EQ(frame.Calculate(1, "A|A"), kOk);
+  EXPECT_EQ(frame.workspace().At(mkReal, 2)->matrix().count(), 1000000);
+  host.log.clear();
+  EXPECT_EQ(frame.Calculate(1, "A|A|A"), kOutOfRange);
+  EXPECT_EQ(frame.Calculate(3, "A|B"), kOutOfRange);
+  EXPECT_EQ(host.log, (std::vector<std::string>{"error 17", "error 17"}));
+  EXPECT_EQ(frame.workspace().At(mkReal, 2)->matrix().cols, 1000);
+  EXPECT_EQ(frame.workspace().At(mkReal, 2)->notes, "A|A");
+  EXPECT_EQ(frame.workspace().At(mkReal, 4), nullptr);
+}
+
 TEST_F(FrameTest, DeclinedCalculationStillLabelsTheOldMatrix) {
   frame.StoreMatrix(mkInteger, 1, Filled(mkInteger, 1, 1, 2));
   frame.SwitchMode(2);

@@ -40,7 +40,9 @@ Square RandomAwkward(std::mt19937& gen, int n) {
 TEST(CharPolyCoefficients, StopsWhenThePollerSaysS) {
   std::mt19937 gen(test::TestSeed());
   Square a = RandomAwkward(gen, 6);
-  test::StopAfter stop(10);
+  // The recurrence alone asks once per leading block, six times; the reduction may ask fewer
+  // times when a column is already reduced, so the stop comes at the third question.
+  test::StopAfter stop(3);
   Poly c;
   EXPECT_EQ(CharPolyCoefficients(a.data(), 6, &stop, c), kStopped);
 }

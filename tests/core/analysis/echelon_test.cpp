@@ -65,10 +65,18 @@ TEST(EchelonSteps, ZeroMatrixAndTolerance) {
   EXPECT_EQ(col, 0);
   EchelonSteps(m.entries.data(), 2, 2, 1, PivotTol(5), row, col);
   EXPECT_EQ(row, 0);
+
+  // A rounding residue is no pivot, even below an 18-decimal tolerance: 1 ... 9 has rank 2.
+  TMatData singular = RealMatrix(3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+  EchelonSteps(singular.entries.data(), 3, 3, kEchelonToEnd, PivotTol(18), row, col);
+  const std::vector<Real> reduced = RealParts(singular);
+  const std::vector<Real> want = {1, 0, -1, 0, 1, 2, 0, 0, 0};
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(double(reduced[i]), double(want[i]), 1e-17);
 }
 
-// Reducing [M | b] for a consistent system takes the very steps SolveSystem takes: the reduced
-// rows are the particular solution and the negated kernel entries, bit for bit.
+// Reducing [M | b] for a consistent system gives the reduced row echelon form, which is unique:
+// its rows are the solver's particular solution and negated kernel entries, though the solver
+// takes its pivots in another order (the largest, not the first), so up to rounding.
 TEST(EchelonSteps, AgreesWithTheSolversReducedForm) {
   std::mt19937 gen(test::TestSeed());
   std::uniform_int_distribution<int> size(1, 6), digit(-4, 4);
@@ -97,11 +105,10 @@ TEST(EchelonSteps, AgreesWithTheSolversReducedForm) {
     for (int32_t i = 0; i < rows; ++i) rhsColumn[size_t(i)] = aug[size_t(i * (cols + 1) + cols)];
     std::vector<TCplx> x(size_t(cols), CplxZero), k(size_t(cols * cols), CplxZero);
     int32_t rank = -1;
-    // Rounding may leave reduced right-hand entries above ZeroTol below the rank: the solver
-    // then calls the system inconsistent, but fills x and k all the same.
-    Status s =
-        SolveSystem(m.data(), rhsColumn.data(), x.data(), k.data(), rows, cols, rank, PivotTol(3));
-    ASSERT_TRUE(s == kOk || s == kInconsistent);
+    ASSERT_EQ(
+        SolveSystem(m.data(), rhsColumn.data(), x.data(), k.data(), rows, cols, rank, PivotTol(3)),
+        kOk)
+        << "trial " << trial;
 
     int32_t row = 0, col = 0;
     EchelonSteps(aug.data(), rows, cols + 1, kEchelonToEnd, PivotTol(3), row, col);
@@ -117,10 +124,11 @@ TEST(EchelonSteps, AgreesWithTheSolversReducedForm) {
     }
     ASSERT_EQ(int32_t(pivots.size()), rank) << "trial " << trial;
     for (int32_t l = 0; l < rank; ++l) {
-      EXPECT_EQ(e(l, cols), x[size_t(pivots[size_t(l)])]);
+      auto near = [](TCplx a, TCplx b) { return CplxTaxiDist(a, b) <= 1e-14L * (1 + CplxTaxi(b)); };
+      EXPECT_PRED2(near, e(l, cols), x[size_t(pivots[size_t(l)])]) << "trial " << trial;
       for (size_t g = 0; g < free.size(); ++g) {
         TCplx kernel = k[size_t(pivots[size_t(l)] * int32_t(free.size()) + int32_t(g))];
-        EXPECT_EQ(e(l, free[g]), (TCplx{-kernel.re, -kernel.im}));
+        EXPECT_PRED2(near, e(l, free[g]), (TCplx{-kernel.re, -kernel.im})) << "trial " << trial;
       }
       for (int32_t other : pivots)
         EXPECT_EQ(e(l, other), other == pivots[size_t(l)] ? CplxOne : CplxZero);

@@ -87,20 +87,25 @@ TEST(EliminateColumn, CountsEveryRowTreatedWithinTheBudget) {
   ExpectNear(b, Reals({1, 1, -2}), 0);
 }
 
-TEST(PivotStep, SwapsOnlyWhenThePivotRowIsBelow) {
-  // With 3 decimals 1e-5 counts as zero and the second row is swapped up.
-  Entries m = Reals({1e-5L, 1, 1, 1}), b = Reals({1, 2});
-  ASSERT_TRUE(PivotStep(m.data(), b.data(), 2, 2, 0, 0, PivotTol(3)));
-  ExpectNear(m, Reals({1, 1, 0, 1 - 1e-5L}), 1e-18L);
-  ExpectNear(b, Reals({2, 1 - 2e-5L}), 1e-18L);
-  // With 8 decimals 1e-5 is the pivot itself.
-  m = Reals({1e-5L, 1, 1, 1});
-  b = Reals({1, 2});
-  ASSERT_TRUE(PivotStep(m.data(), b.data(), 2, 2, 0, 0, PivotTol(8)));
-  ExpectNear(m, Reals({1, 1e5L, 0, 1 - 1e5L}), 1e-9L);
+TEST(FindLargestPivotRow, TheLargestAboveTheToleranceWinsTheFirstOfEqualOnes) {
+  Entries m = Reals({0.5, -3, 2, 3, 1e-4L});  // one column
+  EXPECT_EQ(FindLargestPivotRow(m.data(), 5, 1, 0, 0, 1e-4L), 1);
+  EXPECT_EQ(FindLargestPivotRow(m.data(), 5, 1, 0, 2, 1e-4L), 3);
+  EXPECT_EQ(FindLargestPivotRow(m.data(), 5, 1, 0, 4, 1e-4L), -1);  // not strictly above
+  Entries c = {{1, 0}, {-0.6L, 0.6L}};
+  EXPECT_EQ(FindLargestPivotRow(c.data(), 2, 1, 0, 0, 0), 1);  // abs(re) + abs(im), not modulus
+}
+
+TEST(PivotStep, TakesTheLargestCandidateAboveTheFloor) {
+  // 1e-5 is below a 3-decimal tolerance, and smaller than 1 under any: row 2 is swapped up.
+  for (int decimals : {3, 8}) {
+    Entries m = Reals({1e-5L, 1, 1, 1}), b = Reals({1, 2});
+    ASSERT_TRUE(PivotStep(m.data(), b.data(), 2, 2, 0, 0, PivotTol(decimals)));
+    ExpectNear(m, Reals({1, 1, 0, 1 - 1e-5L}), 1e-18L);
+    ExpectNear(b, Reals({2, 1 - 2e-5L}), 1e-18L);
+  }
   // Nothing qualifies: false, nothing changed.
-  m = Reals({1, 2, 0, 1e-6L});
-  b = Reals({1, 2});
+  Entries m = Reals({1, 2, 0, 1e-6L}), b = Reals({1, 2});
   EXPECT_FALSE(PivotStep(m.data(), b.data(), 2, 2, 0, 1, PivotTol(3)));
   ExpectNear(m, Reals({1, 2, 0, 1e-6L}), 0);
   ExpectNear(b, Reals({1, 2}), 0);
@@ -122,7 +127,7 @@ TEST(SolveSystem, TableOfCases) {
       {"singular", Reals({1, 2, 2, 4}), Reals({3, 6}), 2, 2, 1e-4L, kOk, 1, Reals({3, 0}),
        Reals({-2, 1})},
       {"inconsistent", Reals({1, 2, 2, 4}), Reals({3, 7}), 2, 2, 1e-4L, kInconsistent, 1,
-       Reals({3, 0}), Reals({-2, 1})},
+       Reals({3.5L, 0}), Reals({-2, 1})},
       {"below the tolerance", tiny, Reals({0, 0, 0}), 3, 3, 1e-4L, kOk, 0, Reals({0, 0, 0}),
        Reals({1, 0, 0, 0, 1, 0, 0, 0, 1})},
       {"regular", Reals({2, 1, 1, 3}), Reals({3, 5}), 2, 2, 1e-4L, kOk, 2, Reals({0.8L, 1.4L}),
@@ -165,9 +170,9 @@ TEST(InvertMatrix, SingularAndPermutationCases) {
 TEST(JordanStep, FailsWithoutChangingAnything) {
   Entries w = Reals({1, 2, 0, 0}), p = Reals({1, 0, 0, 1});
   TCplx det = CplxOne;
-  ASSERT_TRUE(JordanStep(w.data(), p.data(), 2, 0, det));
+  ASSERT_TRUE(JordanStep(w.data(), p.data(), 2, 0, det, 0));
   Entries w1 = w, p1 = p;
-  EXPECT_FALSE(JordanStep(w.data(), p.data(), 2, 1, det));
+  EXPECT_FALSE(JordanStep(w.data(), p.data(), 2, 1, det, 0));
   ExpectNear(w, w1, 0);
   ExpectNear(p, p1, 0);
   EXPECT_EQ(det, CplxOne);
@@ -212,14 +217,12 @@ TEST_F(EliminationRandom, SolveGivesASolutionAndAKernel) {
   for (int trial = 0; trial < 40; ++trial) {
     const int rows = 1 + trial % 5, cols = 1 + (trial / 5) % 5;
     const bool complex = trial % 2 == 1;
-    // Rank `keep`: every row combines `keep` random rows. Dependent rows leave rounding dust in
-    // the reduced right-hand side, which the fixed ZeroTol would call inconsistent, so only
-    // systems of full row rank get a non-zero right-hand side.
+    // Rank `keep`: every row combines `keep` random rows, and b = m y. The rounding dust that
+    // dependent rows leave in the reduced right-hand side stays below its zero floor.
     const int keep = 1 + trial % std::min(rows, cols);
     Entries basis = Draw(keep, cols, complex), mix = Draw(rows, keep, complex);
     Entries m = Multiply(mix, basis, rows, keep, cols);
-    Entries b(size_t(rows), CplxZero);
-    if (keep == rows) b = Multiply(m, Draw(cols, 1, complex), rows, cols, 1);
+    Entries b = Multiply(m, Draw(cols, 1, complex), rows, cols, 1);
     Entries x(size_t(cols), CplxZero), k(size_t(cols) * cols, CplxZero);
     int32_t rank = -1;
     ASSERT_EQ(SolveSystem(m.data(), b.data(), x.data(), k.data(), rows, cols, rank, PivotTol(8)),

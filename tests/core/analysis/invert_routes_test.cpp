@@ -134,13 +134,17 @@ TEST_F(InvertRoutes, FactorsThatAreZero) {
   }
 }
 
-// The paired route gives up on values beyond the doubles, at the start or on the way (a row
-// scaled so far that its reciprocal pivot falls below them), and the packed route takes over.
+// The paired route gives up on values beyond the doubles, at the start or on the way, and the
+// packed route takes over. On the way: column 3 nearly equals column 2, so row 3 of the inverse
+// is large, and column 3 is scaled by 1e-300, which scales that row by 1e300.
 TEST_F(InvertRoutes, PairedRouteGivesUpOutsideTheDoubles) {
   const int n = 60;
   Entries start = Draw(n, false), onTheWay = Draw(n, false);
   start[size_t(7) * n + 3] = {1e-320L, 0};
-  for (int j = 0; j < n; ++j) onTheWay[size_t(40) * n + j].re *= 1e307L;
+  for (int i = 0; i < n; ++i) {
+    Real& x = onTheWay[size_t(i) * n + 3].re;
+    x = onTheWay[size_t(i) * n + 2].re * (1 + 1e-12L * i) * 1e-300L;
+  }
   for (const Entries* a : {&start, &onTheWay}) {
     Entries p(size_t(n) * n);
     TCplx det;

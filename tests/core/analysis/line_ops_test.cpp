@@ -79,11 +79,25 @@ TEST(LineOps, ApplyAndUndo) {
   EXPECT_FALSE(UndoLineOp(m, records));
   EXPECT_EQ(RealParts(m), (std::vector<Real>{1, 2, 3, 4}));
 
-  // The reciprocal undone is the capped one: 1e-9 + 0i has a squared size below ZeroTol.
-  ASSERT_EQ(ApplyLineOp(m, records, {kMultiplyRowOp, 1, 0, {1e-9L, 0}}), kOk);
-  ASSERT_TRUE(UndoLineOp(m, records));
-  // 3 times 1e-9, then times 1e-9 * 1e16 rather than 1e9.
-  EXPECT_NEAR(double(m.at(1, 0).re), 0.03, 1e-15);
+  // A small factor is undone by its true reciprocal, though its squared size is below ZeroTol.
+  for (TCplx f : {TCplx{1e-9L, 0}, TCplx{1e-10L, -1e-10L}}) {
+    ASSERT_EQ(ApplyLineOp(m, records, {kMultiplyRowOp, 1, 0, f}), kOk);
+    ASSERT_TRUE(UndoLineOp(m, records));
+    EXPECT_LE(CplxTaxiDist(m.at(1, 0), {3, 0}), 1e-17L);
+    EXPECT_LE(CplxTaxiDist(m.at(1, 1), {4, 0}), 1e-17L);
+  }
+}
+
+// Cancelling an entry by hand leaves an exact zero, not the residue of the rounded factor; a
+// genuine small difference stays.
+TEST(LineOps, AddingAMultipleCancelsToAnExactZero) {
+  const Real f = -7 / Real(13);
+  TMatData m = RealMatrix(2, 2, {13, 1, 7, 1 + 0x1p-40L});
+  LineOpList records;
+  ASSERT_EQ(ApplyLineOp(m, records, {kAddRowOp, 0, 1, {f, 0}}), kOk);
+  EXPECT_NE(7 + f * 13, 0);  // the residue the sum would leave
+  EXPECT_EQ(m.at(1, 0), CplxZero);
+  EXPECT_NEAR(double(m.at(1, 1).re), double(1 + f + 0x1p-40L), 1e-18);
 }
 
 // Any sequence of operations undone in full gives the matrix back, within rounding.

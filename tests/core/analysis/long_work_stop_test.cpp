@@ -2,18 +2,15 @@
 // to the return is printed, not asserted: it depends on the machine.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <random>
 
 #include "core/analysis/report.h"
 #include "core/analysis/simplex.h"
 #include "support/seed.h"
-#include "support/stop_clock.h"
+#include "support/stop_after.h"
 
 namespace tabulo {
 namespace {
-
-using namespace std::chrono_literals;
 
 TMatData Real(int32_t rows, int32_t cols, std::initializer_list<long double> values) {
   TMatData m;
@@ -21,10 +18,6 @@ TMatData Real(int32_t rows, int32_t cols, std::initializer_list<long double> val
   size_t k = 0;
   for (long double v : values) m.entries[k++].re = v;
   return m;
-}
-
-void PrintLatency(const char* what, const test::StopClock& clock) {
-  std::printf("[ latency  ] %s: %.1f ms from the stop key\n", what, clock.LatencyMs());
 }
 
 // Beale's problem: with the most negative reduced cost entering and ties to the lowest row, the
@@ -54,13 +47,13 @@ TEST_F(CyclingProblem, RunsUntilItsBudgetIsSpent) {
 }
 
 TEST_F(CyclingProblem, StopKeyEndsARunToTheEnd) {
-  test::StopClock clock(50ms);
+  test::StopAfter stop(1000);
   LpRequest rq = Request(kLpRunToEnd);
-  rq.poller = &clock;
+  rq.poller = &stop;
   const LpResult r = LinearProgram(rq);
-  ASSERT_TRUE(clock.Pressed());
-  EXPECT_EQ(clock.StopsAnswered(), 1);
-  PrintLatency("cycling linear program", clock);
+  ASSERT_TRUE(stop.Reached());
+  EXPECT_EQ(stop.StopsAnswered(), 1);
+  stop.PrintLatency("cycling linear program");
   // Shown as a run whose budget ran out: the tableau with the last chosen pivot.
   EXPECT_EQ(r.code, 0);
   EXPECT_TRUE(r.show);
@@ -74,13 +67,13 @@ TEST(ReportStop, StopKeyEndsTheReportOfALargeMatrix) {
   TMatData m;
   ASSERT_EQ(MakeMatrix(m, mkReal, 120, 120), kOk);
   for (TCplx& z : m.entries) z.re = entry(rng);
-  test::StopClock clock(50ms);
+  test::StopAfter stop(20);
   ReportWindow w;
-  w.poller = &clock;
+  w.poller = &stop;
   ReportText out;
   ASSERT_EQ(MatrixReport(m, w, out), kOk);
-  ASSERT_TRUE(clock.Pressed());
-  PrintLatency("report of a 120 x 120 matrix", clock);
+  ASSERT_TRUE(stop.Reached());
+  stop.PrintLatency("report of a 120 x 120 matrix");
   EXPECT_NE(out.text.find("n\xe3o pode calcular"), std::string::npos);
 }
 

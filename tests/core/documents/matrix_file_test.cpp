@@ -239,6 +239,29 @@ TEST(MatrixFileReading, VersionOneIsAccepted) {
   EXPECT_EQ(DecodeMatrixFile(bytes, mkReal, back), kOk);
 }
 
+// A stored format is brought into what the format dialog could set: decimals 0 to 15, a
+// field width from decimals + 2 to 60 (a width of -1 blanked every entry, 32767 overflowed
+// every text).
+TEST(MatrixFileReading, StoredFormatsAreClampedToTheDialogsBounds) {
+  const struct {
+    int32_t width, decimals;
+    int16_t readWidth, readDecimals;
+  } cases[] = {
+      {7, 5, 7, 5},     {-1, 5, 7, 5},        {32767, 5, 60, 5}, {61, 0, 60, 0},
+      {60, 15, 60, 15}, {9, -3, 9, 0},        {7, 99, 17, 15},   {3, 5, 7, 5},
+      {0, 0, 2, 0},     {65536 + 8, 2, 8, 2},  // the low 16 bits
+  };
+  for (const auto& c : cases) {
+    std::string bytes = Encoded(SampleFile(RealMatrix(1, 1)));
+    PutInt32(bytes, kMatrixHeaderAt + 4 * 4, c.width);
+    PutInt32(bytes, kMatrixHeaderAt + 5 * 4, c.decimals);
+    MatrixFile back;
+    ASSERT_EQ(DecodeMatrixFile(bytes, mkReal, back), kOk);
+    EXPECT_EQ(back.fieldWidth, c.readWidth) << c.width << " " << c.decimals;
+    EXPECT_EQ(back.decimals, c.readDecimals) << c.width << " " << c.decimals;
+  }
+}
+
 TEST(MatrixFileReading, LeadingZeroCellsAreDropped) {
   const char* nums[] = {"5"};
   std::string bytes = Encoded(SampleFile(IntegerMatrix(nums, 1, 1, "1")));

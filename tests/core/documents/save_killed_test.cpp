@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <random>
+#include <string>
 
 #include "core/documents/file_io.h"
 #include "document_test_util.h"
@@ -21,6 +23,19 @@ std::string Version(char fill) {
   return bytes;
 }
 
+// Everything in folder but the file itself: temporaries left behind.
+size_t StrayFiles(const std::string& folder) {
+  size_t n = 0;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    n += e.path().filename() != "mat.ima";
+  return n;
+}
+
+// In every tenth round the child saves once, says so through a pipe and waits to be killed:
+// the file must then hold what it saved. In the others it saves the two versions in turn until
+// it is killed after a random pause, so that kills land anywhere in a save. A killed save may
+// leave its temporary only until the next save into the folder, so there is never more than
+// one, and none after a last save.
 TEST(SaveKilled, TargetIsAlwaysTheOldOrTheNewFile) {
   test::TempFolder folder;
   const std::string path = folder.File("mat.ima");
@@ -28,24 +43,45 @@ TEST(SaveKilled, TargetIsAlwaysTheOldOrTheNewFile) {
   ASSERT_TRUE(SaveFileSafely(path, versions[0]));
   std::mt19937 rng(test::TestSeed());
   std::uniform_int_distribution<int> delay(0, 4000);
-  int newSeen = 0;
   for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::string before;
+    ASSERT_EQ(ReadWholeFile(path, before), kOk);
+    const std::string& other = before == versions[0] ? versions[1] : versions[0];
+    const bool checked = round % 10 == 0;
+    int saved[2];
+    ASSERT_EQ(::pipe(saved), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int i = 1;; ++i) SaveFileSafely(path, versions[i % 2]);
+      ::close(saved[0]);
+      if (!checked)
+        for (int i = 1;; ++i) SaveFileSafely(path, versions[i % 2]);
+      const char ok = SaveFileSafely(path, other) ? '1' : '0';
+      [[maybe_unused]] ssize_t n = ::write(saved[1], &ok, 1);
+      for (;;) ::pause();
     }
-    ::usleep(useconds_t(delay(rng)));
+    ::close(saved[1]);
+    char ok = 0;
+    if (checked)
+      EXPECT_EQ(::read(saved[0], &ok, 1), 1);
+    else
+      ::usleep(useconds_t(delay(rng)));
+    ::close(saved[0]);
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     std::string now;
-    ASSERT_EQ(ReadWholeFile(path, now), kOk) << "round " << round;
-    ASSERT_TRUE(now == versions[0] || now == versions[1]) << "round " << round;
-    newSeen += now == versions[1];
+    ASSERT_EQ(ReadWholeFile(path, now), kOk);
+    ASSERT_TRUE(now == versions[0] || now == versions[1]);
+    if (checked) {
+      EXPECT_EQ(ok, '1');
+      EXPECT_TRUE(now == other) << "a finished save was not in place";
+    }
+    ASSERT_LE(StrayFiles(folder.path()), 1u);
   }
-  // Some kills came after a finished save, so the rounds did reach the rename.
-  EXPECT_GT(newSeen, 0);
+  ASSERT_TRUE(SaveFileSafely(path, versions[0]));
+  EXPECT_EQ(StrayFiles(folder.path()), 0u);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/formula/formula_fill.h"
+#include "support/progress_log.h"
 #include "support/stop_after.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,23 @@ TEST(FillFormula, LongLoopsAskThePoller) {
   StopAfter stop(11);
   EXPECT_EQ(e.ParseFormula("sum(k,k,1,2000000000)", &stop), kStopped);
   EXPECT_EQ(e.Root(), nullptr);
+}
+
+// The entries done are shown as the fill goes, on the planned reals and through the engine, and
+// end at all of them, also when a failure ends the fill early.
+TEST(FillFormula, ShowsTheEntriesDoneUpToAll) {
+  struct Case {
+    const char* formula;
+    size_t least;  // values shown at the least
+  } cases[] = {{"i*j", 3}, {"sum(k,k,1,i+j)", 100}, {"1/(i-j)", 1}};
+  for (const Case& c : cases) {
+    FormulaEngine e;
+    FormulaFill f;
+    test::ProgressLog log;
+    ASSERT_EQ(FillFormula(e, "30", "40", c.formula, &log, f), kOk) << c.formula;
+    EXPECT_TRUE(log.GrewToTheEnd(c.least)) << c.formula << ": " << log.shown.size();
+    EXPECT_EQ(log.shown.back().second, 1200) << c.formula;
+  }
 }
 
 }  // namespace

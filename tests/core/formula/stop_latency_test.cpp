@@ -1,16 +1,15 @@
-// Formula fills give up when the stop key is pressed, with the throttle of the program's own
-// poller. The latency is printed, not asserted: it depends on the machine.
+// Formula fills give up when the stop key is pressed, with the work budget of the program's own
+// poller: the stop comes at the third look, well inside every loop and fill below. The latency
+// is printed, not asserted: it depends on the machine.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <string>
 
 #include "core/formula/formula_fill.h"
-#include "support/stop_clock.h"
+#include "support/stop_after.h"
 
 namespace tabulo {
 namespace {
-
-using namespace std::chrono_literals;
 
 TEST(FillStop, LongLoopsAndLargeFillsStopAtTheFirstStop) {
   const struct {
@@ -29,14 +28,14 @@ TEST(FillStop, LongLoopsAndLargeFillsStopAtTheFirstStop) {
   for (const auto& c : cases) {
     FormulaEngine engine;
     FormulaFill fill;
-    test::StopClock clock(50ms);
-    EXPECT_EQ(FillFormula(engine, c.rows, c.cols, c.formula, &clock, fill), kStopped) << c.formula;
+    test::StopAfter stop(3, kPollBudget);
+    EXPECT_EQ(FillFormula(engine, c.rows, c.cols, c.formula, &stop, fill), kStopped) << c.formula;
     // A stopped loop ends at once; a product of two loops may ask once more in the second.
-    EXPECT_GE(clock.StopsAnswered(), 1) << c.formula;
-    EXPECT_LE(clock.StopsAnswered(), 2) << c.formula;
+    EXPECT_GE(stop.StopsAnswered(), 1) << c.formula;
+    EXPECT_LE(stop.StopsAnswered(), 2) << c.formula;
     EXPECT_TRUE(fill.entries.empty()) << c.formula;
-    std::printf("[ latency  ] %s x %s of %s: %.1f ms\n", c.rows, c.cols, c.formula,
-                clock.LatencyMs());
+    const std::string what = std::string(c.rows) + " x " + c.cols + " of " + c.formula;
+    stop.PrintLatency(what.c_str());
   }
 }
 

@@ -14,6 +14,7 @@
 #include "core/matrix/exact_internal.h"
 #include "core/matrix/exact_reference.h"
 #include "exact_fixtures.h"
+#include "support/progress_log.h"
 #include "support/seed.h"
 
 namespace tabulo {
@@ -182,6 +183,22 @@ TEST(ExactInverseAlone, StopsAnywhereLeaveTheOutputAlone) {
       EXPECT_EQ(Text(out), "42 / 1");
     }
     EXPECT_GT(polls, 10);
+  }
+}
+
+// The primes done are shown as the images grow, with and without the determinant, and end at
+// all of them: also when the inverse alone is certain before the bound (a Hilbert matrix).
+TEST(ExactInverseProgress, ShowsThePrimesDoneUpToAll) {
+  std::mt19937 random(7);
+  const TMatData matrices[] = {test::RandomIntMat(random, 24, 24, 99999), HilbertMat(12)};
+  for (const TMatData& m : matrices) {
+    TMatData inverse;
+    TBigInt dn, dd;
+    test::ProgressLog alone, withDet;
+    ASSERT_EQ(ExactInverse(&alone, m, inverse), kOk);
+    ASSERT_EQ(ExactInverse(&withDet, m, inverse, dn, dd), kOk);
+    EXPECT_TRUE(alone.GrewToTheEnd(2)) << alone.shown.size();
+    EXPECT_TRUE(withDet.GrewToTheEnd(10)) << withDet.shown.size();
   }
 }
 

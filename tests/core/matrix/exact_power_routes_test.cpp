@@ -6,6 +6,7 @@
 
 #include "core/matrix/exact.h"
 #include "exact_fixtures.h"
+#include "support/progress_log.h"
 #include "support/seed.h"
 
 namespace tabulo {
@@ -70,6 +71,16 @@ TEST(ExactPowerRoutes, PowersThatStaySmall) {
   EXPECT_EQ(Text(out), "0 0 0 0 / 1");
   ASSERT_EQ(ExactPower(nullptr, out, swap, Big(12345677), Big(1)), kOk);
   EXPECT_EQ(Text(out), "0 1 1 0 / 1");
+}
+
+// A long power shows its primes done as the route goes, up to all of them.
+TEST(ExactPowerRoutes, ShowsThePrimesDoneUpToAll) {
+  std::mt19937 gen(11);
+  const TMatData m = RandomIntMat(gen, 8, 8, 999);
+  TMatData power;
+  test::ProgressLog log;
+  ASSERT_EQ(ExactPower(&log, power, m, Big(40), Big(1)), kOk);
+  EXPECT_TRUE(log.GrewToTheEnd(10)) << log.shown.size();
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "core/matrix/calc_parse.h"
 #include "core/matrix/exact.h"
 #include "support/seed.h"
-#include "support/stop_clock.h"
+#include "support/stop_after.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TABULO_ASAN 1
@@ -24,8 +24,6 @@
 
 namespace tabulo {
 namespace {
-
-using namespace std::chrono_literals;
 
 TMatData Exact(int32_t rows, int32_t cols, std::initializer_list<int32_t> nums) {
   TMatData m;
@@ -53,7 +51,7 @@ Status Calculate(const std::string& text, const TMatData& m, Poller* poller) {
 // address space is limited (when no sanitizer needs the room), so that a runaway ends the
 // child and not the test program. The cell limit is lowered so that the run reaches it in a
 // moment. The child exits with 0 when the result was kNoMemory, or the stop key (pressed after
-// a long wait, as a user would), with M unchanged.
+// a great deal of work, as a user would), with M unchanged.
 TEST(MemoryBound, RunawayPowerEndsWithNoMemoryAndLeavesTheMatrix) {
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
@@ -65,9 +63,9 @@ TEST(MemoryBound, RunawayPowerEndsWithNoMemoryAndLeavesTheMatrix) {
     TBigInt::SetCellLimit(1 << 14);
     const TMatData m = Exact(3, 3, {1, 1, 0, 1, 0, 1, 0, 1, 2});
     const std::vector<std::string> before = Texts(m);
-    test::StopClock clock(60s);
-    const Status s = Calculate("M^99999999", m, &clock);
-    std::printf("[ outcome  ] status %d%s\n", s, clock.Pressed() ? " after the stop key" : "");
+    test::StopAfter stop(1 << 20, kPollBudget);
+    const Status s = Calculate("M^99999999", m, &stop);
+    std::printf("[ outcome  ] status %d%s\n", s, stop.Reached() ? " after the stop key" : "");
     std::fflush(stdout);
     ::_exit((s == kNoMemory || s == kStopped) && Texts(m) == before ? 0 : 1);
   }
@@ -112,47 +110,51 @@ TEST(ExactStop, StopKeyEndsInverseSolveAndPower) {
   ASSERT_EQ(MakeMatrix(b, mkInteger, 90, 1), kOk);
   for (TBigInt& x : b.integers) BigFromInt(x, 1);
   {
-    test::StopClock clock(30ms);
+    test::StopAfter stop(20);
     TMatData inverse;
     TBigInt detNum, detDen;
-    EXPECT_EQ(ExactInverse(&clock, m, inverse, detNum, detDen), kStopped);
-    std::printf("[ latency  ] exact inverse 90 x 90: %.1f ms\n", clock.LatencyMs());
-    EXPECT_EQ(clock.StopsAnswered(), 1);
+    EXPECT_EQ(ExactInverse(&stop, m, inverse, detNum, detDen), kStopped);
+    stop.PrintLatency("exact inverse 90 x 90");
+    EXPECT_EQ(stop.StopsAnswered(), 1);
   }
   {
-    test::StopClock clock(30ms);
+    test::StopAfter stop(20);
     TMatData x, k;
     int32_t rank = 0;
-    const Status s = ExactSolve(&clock, m, b, x, k, rank);
-    EXPECT_EQ(s, kStopped);
-    std::printf("[ latency  ] exact solve 90 x 90: %.1f ms\n", clock.LatencyMs());
+    EXPECT_EQ(ExactSolve(&stop, m, b, x, k, rank), kStopped);
+    stop.PrintLatency("exact solve 90 x 90");
+    EXPECT_EQ(stop.StopsAnswered(), 1);
   }
   {
-    test::StopClock clock(30ms);
+    test::StopAfter stop(20);
     const TMatData small = Exact(3, 3, {1, 1, 0, 1, 0, 1, 0, 1, 2});
-    EXPECT_EQ(Calculate("M^9999999", small, &clock), kStopped);
-    std::printf("[ latency  ] power M^9999999: %.1f ms\n", clock.LatencyMs());
+    EXPECT_EQ(Calculate("M^9999999", small, &stop), kStopped);
+    stop.PrintLatency("power M^9999999");
+    EXPECT_EQ(stop.StopsAnswered(), 1);
   }
 }
 
 // Inputs the fuzzer found to run on after the stop key, over its workspace: A = [-4 3; -1 6],
 // D = [5]. Each asked the poller too seldom in the modular inverse or power, or rebuilt its
-// residues without asking at all.
+// residues without asking at all. The stop comes at several points of the work; wherever it
+// comes, the work ends there.
 TEST(ExactStop, FuzzFindingsGiveUpAtTheFirstStop) {
   const TMatData a = Exact(2, 2, {-4, 3, -1, 6});
   const TMatData d = Exact(1, 1, {5});
   const char* texts[] = {"2A^99599999", "99/D'^149/D'^151510/9", "961D9999999991D^99922",
                          "93D^2 29129A/A^2 14/A^2 115"};
   for (const char* text : texts) {
-    std::unique_ptr<TCalcNode> tree;
-    ASSERT_EQ(ParseCalc(text, true, tree), kOk) << text;
-    test::StopClock clock(30ms);
-    CalcEnv env{[&](char c) { return c == 'A' ? &a : c == 'D' ? &d : nullptr; }, true, &clock};
-    const Status s = EvalCalc(env, *tree);
-    EXPECT_LE(clock.StopsAnswered(), 1) << text;
-    if (clock.Pressed()) {
-      EXPECT_TRUE(s == kStopped || s == kNoMemory) << text << ": " << s;
-      std::printf("[ latency  ] %s: %.1f ms\n", text, clock.LatencyMs());
+    for (int look : {1, 7, 60, 500}) {
+      std::unique_ptr<TCalcNode> tree;
+      ASSERT_EQ(ParseCalc(text, true, tree), kOk) << text;
+      test::StopAfter stop(look);
+      CalcEnv env{[&](char c) { return c == 'A' ? &a : c == 'D' ? &d : nullptr; }, true, &stop};
+      const Status s = EvalCalc(env, *tree);
+      EXPECT_LE(stop.StopsAnswered(), 1) << text << " at look " << look;
+      if (stop.Reached()) {
+        EXPECT_TRUE(s == kStopped || s == kNoMemory) << text << " at look " << look << ": " << s;
+        stop.PrintLatency(text);
+      }
     }
   }
 }

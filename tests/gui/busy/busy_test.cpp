@@ -1,5 +1,7 @@
 // The desktop program while long work runs: only the stop and repainting are handled, nothing
 // given meanwhile runs later, and a stopped work says so in the busy box.
+#include <utility>
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -7,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -46,7 +49,12 @@ class CountingHost : public FrameHost {
     ends.push_back(interrupted);
     FrameHost::WorkEnded(interrupted);
   }
+  void WorkProgressed(int64_t done, int64_t total) override {
+    progress.emplace_back(done, total);
+    FrameHost::WorkProgressed(done, total);
+  }
   std::vector<bool> ends;
+  std::vector<std::pair<int64_t, int64_t>> progress;
 };
 
 class BusyTest : public GuiTest {
@@ -156,6 +164,42 @@ TEST_F(BusyTest, ASecondCreateClickDuringTheWorkRunsNothing) {
   EXPECT_EQ(host.ends, std::vector<bool>{false});
   ASSERT_NE(model.workspace().At(mkInteger, 2), nullptr);
   EXPECT_EQ(modals, 0);
+}
+
+// Work of known length shows its share done and the time left beside the stop; work of
+// unknown length, and the next work, show the box as before.
+TEST_F(BusyTest, KnownWorkShowsABarAndTheTimeLeft) {
+  gui.WorkProgressedAt(10, 100, 20.0);
+  gui.WorkProgressedAt(40, 100, 26.0);  // 30 units in 6 s: 60 more take 12 s
+  gui.PollKey();
+  QWidget* box = gui.busyBox();
+  ASSERT_NE(box, nullptr);
+  auto* bar = box->findChild<QProgressBar*>("progress");
+  auto* left = box->findChild<QLabel*>("timeLeft");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(left, nullptr);
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->value(), 40);
+  EXPECT_EQ(FromQt(left->text()), "faltam cerca de 15 s");
+  EXPECT_TRUE(box->findChild<QPushButton*>("stop")->isVisible());
+  SavePicture(*box, "busy_progress");
+
+  gui.WorkProgressedAt(100, 100, 38.0);
+  EXPECT_EQ(bar->value(), 100);
+  gui.WorkEnded(false);
+  gui.PollKey();  // work that says nothing of its length
+  EXPECT_FALSE(bar->isVisible());
+  EXPECT_FALSE(left->isVisible());
+}
+
+// The model's own work reaches the desktop host through the frame: a formula fill tells its
+// entries done, up to all of them.
+TEST_F(BusyTest, AFormulaFillTellsTheHostItsEntriesDone) {
+  ASSERT_EQ(model.FormulaMatrix(0, "20", "30", "i*j"), kOk);
+  ASSERT_FALSE(host.progress.empty());
+  EXPECT_EQ(host.progress.back(), (std::pair<int64_t, int64_t>{600, 600}));
+  EXPECT_EQ(host.ends, std::vector<bool>{false});
+  EXPECT_FALSE(gui.busyBox() && gui.busyBox()->findChild<QProgressBar*>("progress")->isVisible());
 }
 
 }  // namespace

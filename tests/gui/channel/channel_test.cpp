@@ -55,8 +55,8 @@ void Send(int fd, const std::string& bytes) {
 }
 
 // What the listener did with a connection: "0" answered, "closed" without an answer, or
-// "open" when nothing happened within `ms`.
-std::string Outcome(int fd, int ms = 5000) {
+// "open" when nothing happened within `ms` (by default only a bound for a fault).
+std::string Outcome(int fd, int ms = 30000) {
   pollfd p{fd, POLLIN, 0};
   if (::poll(&p, 1, ms) <= 0) return "open";
   char byte = 0;
@@ -77,7 +77,8 @@ class Ticker {
   QTimer timer_;
 };
 
-// Runs the event loop (a real one, not a polling wait) until `done` holds or 30 s passed.
+// Runs the event loop (a real one, not a polling wait) until `done` holds, or two minutes
+// passed: a bound for a fault, far above what a loaded machine needs.
 void RunLoopUntil(const std::function<bool()>& done) {
   QEventLoop loop;
   QTimer check;
@@ -85,7 +86,7 @@ void RunLoopUntil(const std::function<bool()>& done) {
   QElapsedTimer clock;
   clock.start();
   QObject::connect(&check, &QTimer::timeout, [&] {
-    if (done() || clock.elapsed() > 30000) loop.quit();
+    if (done() || clock.elapsed() > 120000) loop.quit();
   });
   check.start();
   loop.exec();
@@ -154,7 +155,7 @@ TEST_F(ChannelTest, OnlyTheSameUserReachesTheSocketInTheRuntimeFolder) {
   EXPECT_TRUE(S_ISSOCK(s.st_mode));
   EXPECT_EQ(s.st_uid, ::getuid());
   EXPECT_EQ(s.st_mode & 077, 0u) << std::oct << s.st_mode;
-  WithClient([&] { EXPECT_TRUE(HandOver(socket, "/tmp/a.fma", 3000)); });
+  WithClient([&] { EXPECT_TRUE(HandOver(socket, "/tmp/a.fma", 30000)); });
   EXPECT_EQ(received, std::vector<std::string>{"/tmp/a.fma"});
 
   if (::geteuid() != 0) GTEST_SKIP() << "trying another user needs root";
@@ -173,6 +174,11 @@ TEST_F(ChannelTest, ALiveButBusyInstanceKeepsItsSocketUntilItIsGone) {
   sockaddr_un address = Address(name);
   ASSERT_EQ(::bind(live, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
   ASSERT_EQ(::listen(live, 8), 0);
+  // A second name keeps the socket's inode in use, so that a socket made in its place cannot
+  // get the same number once the first is removed.
+  ASSERT_EQ(
+      ::link(QFile::encodeName(name).constData(), QFile::encodeName(name + "-kept").constData()),
+      0);
   struct stat before {};
   ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &before), 0);
   EXPECT_FALSE(server.Listen(name));
@@ -188,7 +194,7 @@ TEST_F(ChannelTest, ALiveButBusyInstanceKeepsItsSocketUntilItIsGone) {
   ASSERT_TRUE(server.Listen(name));
   ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &after), 0);
   EXPECT_NE(after.st_ino, before.st_ino);
-  WithClient([&] { EXPECT_TRUE(HandOver(name, "/tmp/b.ima", 3000)); });
+  WithClient([&] { EXPECT_TRUE(HandOver(name, "/tmp/b.ima", 30000)); });
   EXPECT_EQ(received, std::vector<std::string>{"/tmp/b.ima"});
 }
 
@@ -203,16 +209,18 @@ TEST_F(ChannelTest, BadAndSlowMessagesAreIgnoredWhileTheLoopTurns) {
   };
   const std::string longText = EncodeHandOver(std::string(257, 'x'));
   const std::string path = EncodeHandOver("/tmp/pieces.fma");
+  // A message of 200 bytes that trickles in a byte at a time and never completes: only the
+  // listener's deadline ends it, however fast or slow this machine is.
+  const std::string trickled = EncodeHandOver(std::string(200, 'z'));
+  std::vector<std::string> trickle{trickled.substr(0, 4)};
+  for (size_t at = 4; at + 1 < trickled.size(); ++at) trickle.push_back(trickled.substr(at, 1));
   const Bad cases[] = {
       {"longer than 256 bytes", {longText}, 0, "closed"},
       {"a length of 4 GB and no text", {"\xff\xff\xff\xff"}, 0, "closed"},
       {"a line feed", {EncodeHandOver("/tmp/a\nb.fma")}, 0, "0"},
       {"terminal escapes", {EncodeHandOver("\x1b]0;x\x07")}, 0, "0"},
       {"a zero byte", {EncodeHandOver(std::string("/tmp/a\0.fma", 11))}, 0, "0"},
-      {"pieces slower than two seconds",
-       {path.substr(0, 2), path.substr(2, 5), path.substr(7, 4), path.substr(11)},
-       900,
-       "closed"},
+      {"a message that trickles in for longer than two seconds", trickle, 100, "closed"},
   };
   std::vector<int> ticksDuring;
   WithClient([&] {
@@ -235,7 +243,7 @@ TEST_F(ChannelTest, BadAndSlowMessagesAreIgnoredWhileTheLoopTurns) {
     int fd = Connect(name);
     for (size_t at = 0; at < path.size(); at += 3) {
       Send(fd, path.substr(at, 3));
-      ::usleep(20000);
+      ::usleep(2000);
     }
     EXPECT_EQ(Outcome(fd), "0");
     ::close(fd);
@@ -258,14 +266,14 @@ TEST_F(ChannelTest, AThousandHandOversInARowAreEachReceivedOnce) {
         text[4] = '\n';
       else
         expected.push_back(text);
-      if (HandOver(name, text, 3000)) ++answered;
+      if (HandOver(name, text, 30000)) ++answered;
     }
   });
   EXPECT_EQ(answered, 1000);
   EXPECT_EQ(received.size(), expected.size());
   EXPECT_EQ(received, expected);
   // And it still listens.
-  WithClient([&] { EXPECT_TRUE(HandOver(name, "/tmp/last.cma", 3000)); });
+  WithClient([&] { EXPECT_TRUE(HandOver(name, "/tmp/last.cma", 30000)); });
   ASSERT_FALSE(received.empty());
   EXPECT_EQ(received.back(), "/tmp/last.cma");
 }

@@ -73,7 +73,7 @@ std::vector<int> Walk(int key, size_t count) {
 void ShowActive(QWidget& w) {
   w.show();
   w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w)) << w.windowTitle().toStdString();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 30000)) << w.windowTitle().toStdString();
 }
 
 TEST(DialogKeyboard, TabWalksEveryTemplateInItsOrderAndBackTabBack) {
@@ -125,7 +125,7 @@ int AnswerByMnemonic(AskKind kind, Qt::Key letter) {
   GuiHost gui;
   WhenModal([letter](QWidget& modal) {
     // Shortcuts reach only the active window.
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&modal));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&modal, 30000));
     QWidget* focus = modal.focusWidget() ? modal.focusWidget() : &modal;
     QTest::keyClick(focus, letter, Qt::AltModifier);
   });
@@ -158,7 +158,7 @@ TEST_F(CommandDialogKeyboard, NewMatrixWithoutAMouse) {
   ASSERT_TRUE(frame->commandDialogs().Show(500));
   auto* dialog = frame->commandDialogs().Dialog(500);
   ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, 30000));
   ASSERT_EQ(FocusId(), 211);  // "tamanho"
   QTest::keyClicks(QApplication::focusWidget(), "4");
   EXPECT_EQ(Walk(Qt::Key_Tab, 3), (std::vector<int>{212, 296, 251}));

@@ -109,9 +109,9 @@ TEST_F(FrameDialogs, DialogsFollowTheMode) {
   EXPECT_EQ(ControlText(newMatrix, 214), "10");
   TDlg* unimodular = Shown(633);
   ASSERT_NE(unimodular, nullptr);
-  // The stepper has no integer form: its command makes no dialog in integer mode.
+  // The stepper works on exact fractions in integer mode: its dialog opens there too.
   EXPECT_TRUE(dialogs().Show(619));
-  EXPECT_EQ(dialogs().Dialog(619), nullptr);
+  EXPECT_NE(dialogs().Dialog(619), nullptr);
   model.SwitchMode(0);
   EXPECT_FALSE(unimodular->isVisible());
   EXPECT_EQ(FromQt(newMatrix->windowTitle()), "nova matriz [real]");
