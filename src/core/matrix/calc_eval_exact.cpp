@@ -6,20 +6,6 @@
 namespace tabulo::calc_detail {
 namespace {
 
-// n/d = (a * b) / (c * e), reduced: the scalar product and, with the factors crossed, the
-// scalar quotient.
-Status ScalarRatio(Poller* frame, TCalcNode& node, const TBigInt& a, const TBigInt& b,
-                   const TBigInt& c, const TBigInt& e) {
-  TBigInt n, d;
-  Status s = BigMul(frame, n, a, b);
-  if (s == kOk) s = BigMul(frame, d, c, e);
-  if (s == kOk) s = ReduceFraction(frame, n, d);
-  if (s != kOk) return s;
-  node.numerator = std::move(n);
-  node.denominator = std::move(d);
-  return kOk;
-}
-
 Status SumOrDifference(Poller* frame, TCalcNode& node, const TCalcNode& l, const TCalcNode& r) {
   bool plus = node.type == '+';
   if (!l.HoldsMatrix() && !r.HoldsMatrix()) {
@@ -40,7 +26,8 @@ Status SumOrDifference(Poller* frame, TCalcNode& node, const TCalcNode& l, const
 
 Status Product(Poller* frame, TCalcNode& node, const TCalcNode& l, const TCalcNode& r) {
   if (!l.HoldsMatrix() && !r.HoldsMatrix()) {
-    return ScalarRatio(frame, node, l.numerator, r.numerator, l.denominator, r.denominator);
+    return FracProduct(frame, node.numerator, node.denominator, l.numerator, r.numerator,
+                       l.denominator, r.denominator);
   }
   if (!l.HoldsMatrix()) return ExactScale(frame, node.matrix, l.numerator, l.denominator, r.matrix);
   if (!r.HoldsMatrix()) return ExactScale(frame, node.matrix, r.numerator, r.denominator, l.matrix);
@@ -52,7 +39,8 @@ Status Quotient(Poller* frame, TCalcNode& node, const TCalcNode& l, const TCalcN
   if (!r.HoldsMatrix()) {
     if (BigIsZero(r.numerator)) return kCannotCompute;
     if (!l.HoldsMatrix()) {
-      return ScalarRatio(frame, node, l.numerator, r.denominator, l.denominator, r.numerator);
+      return FracProduct(frame, node.numerator, node.denominator, l.numerator, r.denominator,
+                         l.denominator, r.numerator);
     }
     return ExactScale(frame, node.matrix, r.denominator, r.numerator, l.matrix);
   }

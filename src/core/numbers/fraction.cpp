@@ -49,6 +49,18 @@ Status FracDifference(Poller* frame, TBigInt& outN, TBigInt& outD, const TBigInt
   return FracCombine(frame, outN, outD, a, b, c, d, true);
 }
 
+Status FracProduct(Poller* frame, TBigInt& outN, TBigInt& outD, const TBigInt& a, const TBigInt& b,
+                   const TBigInt& c, const TBigInt& e) {
+  TBigInt n, d;
+  Status s = BigMul(frame, n, a, b);
+  if (s == kOk) s = BigMul(frame, d, c, e);
+  if (s == kOk) s = ReduceFraction(frame, n, d);
+  if (s != kOk) return s;
+  outN = std::move(n);
+  outD = std::move(d);
+  return kOk;
+}
+
 namespace {
 
 constexpr size_t kMaxExponentDigits = 5;

@@ -27,6 +27,7 @@
 #include "gui/dialogs/ech_dlg.h"
 #include "gui/frame/mat_icon.h"
 #include "gui/frame/mode_banner.h"
+#include "gui/frame/picture_menus.h"
 #include "gui/matwin/disp_win.h"
 #include "gui/toolkit/dialogs.h"
 #include "gui/toolkit/qt_text.h"
@@ -193,6 +194,7 @@ void TMatFrame::RebuildLetterMenus() {
     list->insertAction(before, add(list, cmd::kFirstShowMatrix - 1 + letter));
     if (report) report->addAction(add(report, cmd::kFirstMatrixReport - 1 + letter));
   }
+  RebuildPictureMenus(*this);
   for (int id = cmd::kRealMode; id <= cmd::kIntegerMode; ++id)
     if (QAction* a = CommandAction(id)) {
       a->setCheckable(true);
@@ -316,6 +318,7 @@ void TMatFrame::Command(int id) {
     model_.DecompositionDialog(DecompositionKind(id - kFirstDecompositionCommand));
     return;
   }
+  if (PictureMenuCommand(*this, id)) return;
   switch (id) {
     case kInverseStepsCommand:
     case kSystemStepsCommand:
