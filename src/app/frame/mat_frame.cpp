@@ -1,5 +1,7 @@
 #include "app/frame/mat_frame.h"
 
+#include <sys/stat.h>
+
 #include "app/message_table.h"
 #include "resources/named_ids.h"
 
@@ -38,6 +40,13 @@ MatFrame::~MatFrame() = default;
 
 void MatFrame::ShowError(Status n) {
   host_.ShowErrorMessage(n, MessageTable(msg::kErrorTitle));
+}
+
+bool MatFrame::MayOverwrite(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) != 0 ||
+         host_.AskUser(MessageTable(msg::kWarning), MessageTable(msg::kOverwriteExisting),
+                       AskKind::kYesNoCancel) == kAnswerYes;
 }
 
 void MatFrame::ToggleWhiteBackground() {

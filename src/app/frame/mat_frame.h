@@ -62,6 +62,9 @@ class MatFrame {
 
   // Shows message n through the host, with the empty title of error boxes.
   void ShowError(Status n);
+  // The overwrite question of the exports ("sobreescrever o arquivo existente?" under
+  // "cuidado!") when path names an existing file: true when it may be written.
+  bool MayOverwrite(const std::string& path);
 
   // True, after showing message 111, while an entry of a document of the active mode is being
   // edited.

@@ -1,8 +1,8 @@
 // "Importar" and "Exportar": CSV and Matrix Market files.
-#include <sys/stat.h>
 
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
+#include "core/documents/file_io.h"
 #include "core/documents/table_file.h"
 #include "resources/named_ids.h"
 
@@ -51,11 +51,9 @@ void MatFrame::ExportMatrixCommand(MatrixDocument& d) {
                          MessageTable(msg::kMatrixWord) + ".csv"};
   std::string path;
   if (!host_.ChooseSaveFile(dialog, path)) return;
-  struct stat info;
-  if (::stat(path.c_str(), &info) == 0 &&
-      host_.AskUser(MessageTable(msg::kWarning), MessageTable(msg::kOverwriteExisting),
-                    AskKind::kYesNoCancel) != kAnswerYes)
-    return;
+  // A folder cannot become the file: message 12 before any question, as when saving.
+  if (IsFolder(path)) return ShowError(kCannotSave);
+  if (!MayOverwrite(path)) return;
   ExportMatrixFile(d, path, SheetDecimalComma());
 }
 

@@ -1,5 +1,4 @@
 // The TeX export command of a matrix document.
-#include <sys/stat.h>
 
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
@@ -15,11 +14,7 @@ void MatFrame::TeXMatrixCommand(MatrixDocument& d) {
   if (!host_.ChooseSaveFile(dialog, path)) return;
   // A folder cannot become the file: the command ends as for a file that cannot be created.
   if (IsFolder(path)) return;
-  struct stat info;
-  if (::stat(path.c_str(), &info) == 0 &&
-      host_.AskUser(MessageTable(msg::kWarning), MessageTable(msg::kOverwriteExisting),
-                    AskKind::kYesNoCancel) != kAnswerYes)
-    return;
+  if (!MayOverwrite(path)) return;
   // The options start from their presets every time: parentheses, left alignment.
   std::vector<int> choices = {int(TeXDelimiter::kParentheses), int(TeXAlignment::kLeft)};
   if (host_.AskChoices("TEXMAT", MessageTable(msg::kMatrixWord) + " [TeX]", choices) != kAnswerOk)

@@ -1,5 +1,4 @@
 // The worked solutions of the three displays: the logs' upkeep, the text window, the exports.
-#include <sys/stat.h>
 
 #include <utility>
 
@@ -161,11 +160,9 @@ void MatFrame::ExportStepsCommand(StepsOf which, StepsForm form) {
                          MessageTable(latex ? kLatexFile : kMarkdownFile)};
   std::string path;
   if (!host_.ChooseSaveFile(dialog, path)) return;
-  struct stat info;
-  if (::stat(path.c_str(), &info) == 0 &&
-      host_.AskUser(MessageTable(msg::kWarning), MessageTable(msg::kOverwriteExisting),
-                    AskKind::kYesNoCancel) != kAnswerYes)
-    return;
+  // A folder cannot become the file: message 12 before any question, as when saving.
+  if (IsFolder(path)) return ShowError(kCannotSave);
+  if (!MayOverwrite(path)) return;
   if (ExportSteps(which, form, path) == kOk)
     host_.AskUser(MessageTable(msg::kSuccess), MessageTable(msg::kTeXSaved), AskKind::kOk);
 }

@@ -21,6 +21,9 @@ class TableFormats : public testing::Test {
   void SetUp() override {
     dir = fs::temp_directory_path() / ("tabulo-tables-" + std::to_string(::getpid()));
     fs::create_directories(dir);
+    // A configuration folder of each test's own: the other tests of this program run beside it
+    // and copy with the remembered decimal sign.
+    ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
   }
   void TearDown() override { fs::remove_all(dir); }
 
@@ -92,12 +95,15 @@ TEST_F(TableFormats, ExportAsksBeforeReplacingAndFollowsTheExtension) {
   EXPECT_EQ(line, "1,5;0\r");
   std::getline(mtx, line);
   EXPECT_EQ(line, "%%MatrixMarket matrix array real general");
+  // A folder chosen as the file gets message 12 before any question.
+  host.log.clear();
+  host.savePaths = {dir.string()};
+  frame.ExportMatrixCommand(d);
+  EXPECT_EQ(host.Errors(), std::vector<int>{kCannotSave});
+  EXPECT_EQ(host.log.size(), 1u);
 }
 
 TEST_F(TableFormats, DecimalCommaChoiceIsRememberedInItsOwnFile) {
-  // A configuration folder of this test's own: the other tests of this program run beside it
-  // and copy with the remembered choice.
-  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
   frame.SetSheetDecimalComma(true);
   const std::string path = SettingsPath(SettingsFolder(), "planilha.ini");
   EXPECT_TRUE(fs::exists(path));
