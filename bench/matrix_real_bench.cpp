@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "core/analysis/elimination.h"
+#include "core/matrix/elimination.h"
 #include "core/matrix/mat_ops.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "core/analysis/elimination.h"
 #include "core/matrix/calc_eval_ops.h"
+#include "core/matrix/elimination.h"
 #include "core/matrix/mat_ops.h"
 
 // The operators of real and complex mode.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <new>
 
-#include "core/analysis/elimination.h"
+#include "core/matrix/elimination.h"
 #include "core/matrix/mat_product.h"
 #include "core/numbers/real.h"
 

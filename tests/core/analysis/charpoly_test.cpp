@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "core/analysis/elimination.h"
 #include "core/analysis/poly_roots.h"
+#include "core/matrix/elimination.h"
 #include "core/numbers/random.h"
 #include "support/seed.h"
 #include "support/stop_after.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/analysis/elimination.h"
 #include "core/analysis/report.h"
 #include "core/analysis/solve.h"
+#include "core/matrix/elimination.h"
 #include "core/matrix/exact.h"
 #include "support/seed.h"
 

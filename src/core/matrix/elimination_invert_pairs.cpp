@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/analysis/elimination.h"
-#include "core/analysis/elimination_internal.h"
-#include "core/analysis/elimination_invert_pairs.h"
+#include "core/matrix/elimination.h"
+#include "core/matrix/elimination_internal.h"
+#include "core/matrix/elimination_invert_pairs.h"
 
 // The packed real inversion with two changes that keep every number and make it faster where
 // 80-bit loads and stores are slow. Entries are held as pairs of doubles whose sum is the

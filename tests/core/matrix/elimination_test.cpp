@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "core/analysis/elimination.h"
+#include "core/matrix/elimination.h"
 #include "support/seed.h"
 
 namespace tabulo {

@@ -1,4 +1,4 @@
-#include "core/analysis/elimination.h"
+#include "core/matrix/elimination.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/analysis/elimination_invert_pairs.h"
+#include "core/matrix/elimination_invert_pairs.h"
 
 // The bulk of the paired inversion: each entry takes a whole panel of steps while it stays in a
 // register, read and written once per panel instead of once per step. Blocks of two rows by two

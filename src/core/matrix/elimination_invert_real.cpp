@@ -3,8 +3,8 @@
 #include <new>
 #include <vector>
 
-#include "core/analysis/elimination.h"
-#include "core/analysis/elimination_internal.h"
+#include "core/matrix/elimination.h"
+#include "core/matrix/elimination_internal.h"
 
 // Gauss-Jordan inversion of a matrix without imaginary parts, on packed real parts. It takes the
 // pivots JordanStep takes (the largest candidate above the column's zero floor) and forms every

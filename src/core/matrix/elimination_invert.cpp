@@ -2,8 +2,8 @@
 #include <new>
 #include <vector>
 
-#include "core/analysis/elimination.h"
-#include "core/analysis/elimination_internal.h"
+#include "core/matrix/elimination.h"
+#include "core/matrix/elimination_internal.h"
 
 namespace tabulo {
 

@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "core/analysis/elimination.h"
-#include "core/analysis/elimination_internal.h"
+#include "core/matrix/elimination.h"
+#include "core/matrix/elimination_internal.h"
 #include "support/seed.h"
 
 namespace tabulo {
