@@ -1,4 +1,4 @@
-#include "gui/matwin/grid_layout.h"
+#include "app/document/grid_layout.h"
 
 #include <algorithm>
 

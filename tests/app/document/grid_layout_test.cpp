@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/document/grid_layout.h"
 #include "app/document/matrix_document.h"
-#include "gui/matwin/grid_layout.h"
 
 namespace tabulo {
 namespace {
