@@ -8,25 +8,25 @@ namespace {
 
 // n/d = (a * b) / (c * e), reduced: the scalar product and, with the factors crossed, the
 // scalar quotient.
-Status ScalarRatio(Poller* frame, TCalcNode& node, const TBigInt& a, const TBigInt& b,
+Status ScalarRatio(Poller* poller, TCalcNode& node, const TBigInt& a, const TBigInt& b,
                    const TBigInt& c, const TBigInt& e) {
   TBigInt n, d;
-  Status s = BigMul(frame, n, a, b);
-  if (s == kOk) s = BigMul(frame, d, c, e);
-  if (s == kOk) s = ReduceFraction(frame, n, d);
+  Status s = BigMul(poller, n, a, b);
+  if (s == kOk) s = BigMul(poller, d, c, e);
+  if (s == kOk) s = ReduceFraction(poller, n, d);
   if (s != kOk) return s;
   node.numerator = std::move(n);
   node.denominator = std::move(d);
   return kOk;
 }
 
-Status SumOrDifference(Poller* frame, TCalcNode& node, const TCalcNode& l, const TCalcNode& r) {
+Status SumOrDifference(Poller* poller, TCalcNode& node, const TCalcNode& l, const TCalcNode& r) {
   bool plus = node.type == '+';
   if (!l.HoldsMatrix() && !r.HoldsMatrix()) {
     TBigInt n, d;
     Status s =
-        plus ? FracSum(frame, n, d, l.numerator, l.denominator, r.numerator, r.denominator)
-             : FracDifference(frame, n, d, l.numerator, l.denominator, r.numerator, r.denominator);
+        plus ? FracSum(poller, n, d, l.numerator, l.denominator, r.numerator, r.denominator)
+             : FracDifference(poller, n, d, l.numerator, l.denominator, r.numerator, r.denominator);
     if (s != kOk) return s;
     node.numerator = std::move(n);
     node.denominator = std::move(d);
@@ -34,58 +34,60 @@ Status SumOrDifference(Poller* frame, TCalcNode& node, const TCalcNode& l, const
   }
   if (!l.HoldsMatrix() || !r.HoldsMatrix()) return kIncompatible;
   if (l.matrix.rows != r.matrix.rows || l.matrix.cols != r.matrix.cols) return kIncompatible;
-  return plus ? ExactSum(frame, node.matrix, l.matrix, r.matrix)
-              : ExactDifference(frame, node.matrix, l.matrix, r.matrix);
+  return plus ? ExactSum(poller, node.matrix, l.matrix, r.matrix)
+              : ExactDifference(poller, node.matrix, l.matrix, r.matrix);
 }
 
-Status Product(Poller* frame, TCalcNode& node, const TCalcNode& l, const TCalcNode& r) {
+Status Product(Poller* poller, TCalcNode& node, const TCalcNode& l, const TCalcNode& r) {
   if (!l.HoldsMatrix() && !r.HoldsMatrix()) {
-    return ScalarRatio(frame, node, l.numerator, r.numerator, l.denominator, r.denominator);
+    return ScalarRatio(poller, node, l.numerator, r.numerator, l.denominator, r.denominator);
   }
-  if (!l.HoldsMatrix()) return ExactScale(frame, node.matrix, l.numerator, l.denominator, r.matrix);
-  if (!r.HoldsMatrix()) return ExactScale(frame, node.matrix, r.numerator, r.denominator, l.matrix);
+  if (!l.HoldsMatrix())
+    return ExactScale(poller, node.matrix, l.numerator, l.denominator, r.matrix);
+  if (!r.HoldsMatrix())
+    return ExactScale(poller, node.matrix, r.numerator, r.denominator, l.matrix);
   if (l.matrix.cols != r.matrix.rows) return kIncompatible;
-  return ExactProduct(frame, node.matrix, l.matrix, r.matrix);
+  return ExactProduct(poller, node.matrix, l.matrix, r.matrix);
 }
 
-Status Quotient(Poller* frame, TCalcNode& node, const TCalcNode& l, const TCalcNode& r) {
+Status Quotient(Poller* poller, TCalcNode& node, const TCalcNode& l, const TCalcNode& r) {
   if (!r.HoldsMatrix()) {
     if (BigIsZero(r.numerator)) return kCannotCompute;
     if (!l.HoldsMatrix()) {
-      return ScalarRatio(frame, node, l.numerator, r.denominator, l.denominator, r.numerator);
+      return ScalarRatio(poller, node, l.numerator, r.denominator, l.denominator, r.numerator);
     }
-    return ExactScale(frame, node.matrix, r.denominator, r.numerator, l.matrix);
+    return ExactScale(poller, node.matrix, r.denominator, r.numerator, l.matrix);
   }
   const TMatData& n = r.matrix;
   if (n.rows != n.cols || (l.HoldsMatrix() && l.matrix.cols != n.rows)) return kIncompatible;
   TMatData inverse;
-  Status s = ExactInverse(frame, n, inverse);
+  Status s = ExactInverse(poller, n, inverse);
   if (s != kOk) return s;
   // s / N keeps the inverse's denominator times s's, as it comes, without reducing.
   if (!l.HoldsMatrix()) {
-    return ExactScale(frame, node.matrix, l.numerator, l.denominator, inverse, false);
+    return ExactScale(poller, node.matrix, l.numerator, l.denominator, inverse, false);
   }
-  return ExactProduct(frame, node.matrix, l.matrix, inverse);
+  return ExactProduct(poller, node.matrix, l.matrix, inverse);
 }
 
-Status Power(Poller* frame, TCalcNode& node, const TCalcNode& l, const TCalcNode& r) {
+Status Power(Poller* poller, TCalcNode& node, const TCalcNode& l, const TCalcNode& r) {
   if (!l.HoldsMatrix() || r.HoldsMatrix() || l.matrix.rows != l.matrix.cols) {
     return kIncompatible;
   }
-  return ExactPower(frame, node.matrix, l.matrix, r.numerator, r.denominator);
+  return ExactPower(poller, node.matrix, l.matrix, r.numerator, r.denominator);
 }
 
-Status Join(Poller* frame, TCalcNode& node, const TCalcNode& l, const TCalcNode& r) {
+Status Join(Poller* poller, TCalcNode& node, const TCalcNode& l, const TCalcNode& r) {
   if (!l.HoldsMatrix() || !r.HoldsMatrix() || l.matrix.rows != r.matrix.rows) {
     return kIncompatible;
   }
-  return ExactJoin(frame, node.matrix, l.matrix, r.matrix);
+  return ExactJoin(poller, node.matrix, l.matrix, r.matrix);
 }
 
 }  // namespace
 
 Status EvalExactOperator(const CalcEnv& env, TCalcNode& node) {
-  Poller* frame = env.poller;
+  Poller* poller = env.poller;
   const TCalcNode& r = *node.right;
   if (node.type == kCalcTranspose) {
     return r.HoldsMatrix() ? ExactTranspose(node.matrix, r.matrix) : kIncompatible;
@@ -94,15 +96,15 @@ Status EvalExactOperator(const CalcEnv& env, TCalcNode& node) {
   switch (node.type) {
     case '+':
     case '-':
-      return SumOrDifference(frame, node, l, r);
+      return SumOrDifference(poller, node, l, r);
     case '*':
-      return Product(frame, node, l, r);
+      return Product(poller, node, l, r);
     case '/':
-      return Quotient(frame, node, l, r);
+      return Quotient(poller, node, l, r);
     case '^':
-      return Power(frame, node, l, r);
+      return Power(poller, node, l, r);
     case kCalcJoin:
-      return Join(frame, node, l, r);
+      return Join(poller, node, l, r);
   }
   return kOk;
 }

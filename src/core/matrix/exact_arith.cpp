@@ -15,17 +15,17 @@ Status AsMemoryFailure(Status s) {
   return s == kOk || s == kStopped ? s : kNoMemory;
 }
 
-Status SumOrDifference(Poller* frame, TMatData& out, const TMatData& a, const TMatData& b,
+Status SumOrDifference(Poller* poller, TMatData& out, const TMatData& a, const TMatData& b,
                        bool difference) {
   if (a.rows != b.rows || a.cols != b.cols) return kIncompatible;
   try {
     TMatData ca = a, cb = b;
-    Status s = CommonDenominator(frame, ca, cb);
+    Status s = CommonDenominator(poller, ca, cb);
     for (int64_t i = 0; s == kOk && i < Count(ca); ++i) {
       s = difference ? BigSub(ca.integers[i], ca.integers[i], cb.integers[i])
                      : BigAdd(ca.integers[i], ca.integers[i], cb.integers[i]);
     }
-    if (s == kOk) s = NormalizeMatrix(frame, ca);
+    if (s == kOk) s = NormalizeMatrix(poller, ca);
     if (s == kOk) out = std::move(ca);
     return AsMemoryFailure(s);
   } catch (const std::bad_alloc&) {
@@ -35,24 +35,24 @@ Status SumOrDifference(Poller* frame, TMatData& out, const TMatData& a, const TM
 
 }  // namespace
 
-Status ExactSum(Poller* frame, TMatData& out, const TMatData& a, const TMatData& b) {
-  return SumOrDifference(frame, out, a, b, false);
+Status ExactSum(Poller* poller, TMatData& out, const TMatData& a, const TMatData& b) {
+  return SumOrDifference(poller, out, a, b, false);
 }
 
-Status ExactDifference(Poller* frame, TMatData& out, const TMatData& a, const TMatData& b) {
-  return SumOrDifference(frame, out, a, b, true);
+Status ExactDifference(Poller* poller, TMatData& out, const TMatData& a, const TMatData& b) {
+  return SumOrDifference(poller, out, a, b, true);
 }
 
-Status ExactScale(Poller* frame, TMatData& out, const TBigInt& sNum, const TBigInt& sDen,
+Status ExactScale(Poller* poller, TMatData& out, const TBigInt& sNum, const TBigInt& sDen,
                   const TMatData& a, bool normalize) {
   try {
     TMatData r = a;
     Status s = kOk;
     for (int64_t i = 0; s == kOk && i < Count(r); ++i) {
-      s = BigMul(frame, r.integers[i], r.integers[i], sNum);
+      s = BigMul(poller, r.integers[i], r.integers[i], sNum);
     }
-    if (s == kOk) s = BigMul(frame, r.denom(), sDen, r.denom());
-    if (s == kOk && normalize) s = NormalizeMatrix(frame, r);
+    if (s == kOk) s = BigMul(poller, r.denom(), sDen, r.denom());
+    if (s == kOk && normalize) s = NormalizeMatrix(poller, r);
     if (s == kOk) out = std::move(r);
     return s;
   } catch (const std::bad_alloc&) {
@@ -60,7 +60,7 @@ Status ExactScale(Poller* frame, TMatData& out, const TBigInt& sNum, const TBigI
   }
 }
 
-Status ExactProduct(Poller* frame, TMatData& out, const TMatData& a, const TMatData& b) {
+Status ExactProduct(Poller* poller, TMatData& out, const TMatData& a, const TMatData& b) {
   if (a.cols != b.rows) return kIncompatible;
   try {
     TMatData r;
@@ -70,12 +70,12 @@ Status ExactProduct(Poller* frame, TMatData& out, const TMatData& a, const TMatD
       for (int32_t j = 0; s == kOk && j < b.cols; ++j) {
         TBigInt& acc = r.num(i, j);
         for (int32_t t = 0; s == kOk && t < a.cols; ++t) {
-          s = AddProduct(frame, acc, a.num(i, t), b.num(t, j), product);
+          s = AddProduct(poller, acc, a.num(i, t), b.num(t, j), product);
         }
       }
     }
-    if (s == kOk) s = BigMul(frame, r.denom(), a.denom(), b.denom());
-    if (s == kOk) s = NormalizeMatrix(frame, r);
+    if (s == kOk) s = BigMul(poller, r.denom(), a.denom(), b.denom());
+    if (s == kOk) s = NormalizeMatrix(poller, r);
     if (s == kOk) out = std::move(r);
     return s;
   } catch (const std::bad_alloc&) {
@@ -99,11 +99,11 @@ Status ExactTranspose(TMatData& out, const TMatData& a) {
   }
 }
 
-Status ExactJoin(Poller* frame, TMatData& out, const TMatData& a, const TMatData& b) {
+Status ExactJoin(Poller* poller, TMatData& out, const TMatData& a, const TMatData& b) {
   if (a.rows != b.rows) return kIncompatible;
   try {
     TMatData ca = a, cb = b, r;
-    Status s = CommonDenominator(frame, ca, cb);
+    Status s = CommonDenominator(poller, ca, cb);
     if (s == kOk) s = MakeMatrix(r, mkInteger, a.rows, a.cols + b.cols);
     for (int32_t i = 0; s == kOk && i < r.rows; ++i) {
       for (int32_t j = 0; j < a.cols; ++j) r.num(i, j) = std::move(ca.num(i, j));
@@ -111,7 +111,7 @@ Status ExactJoin(Poller* frame, TMatData& out, const TMatData& a, const TMatData
     }
     if (s == kOk) {
       r.denom() = std::move(ca.denom());
-      s = NormalizeMatrix(frame, r);
+      s = NormalizeMatrix(poller, r);
     }
     if (s == kOk) out = std::move(r);
     return AsMemoryFailure(s);
@@ -143,27 +143,27 @@ Status ExactTrace(const TMatData& m, TBigInt& out) {
   return kOk;
 }
 
-Status SumOfSquares(Poller* frame, const TBigInt* a, int64_t n, TBigInt& out) {
+Status SumOfSquares(Poller* poller, const TBigInt* a, int64_t n, TBigInt& out) {
   TBigInt sum, product;
   for (int64_t i = 0; i < n; ++i) {
-    if (Status s = AddProduct(frame, sum, a[i], a[i], product); s != kOk) return s;
+    if (Status s = AddProduct(poller, sum, a[i], a[i], product); s != kOk) return s;
   }
   out = std::move(sum);
   return kOk;
 }
 
-Status BigPow(Poller* frame, const TBigInt& x, int64_t k, TBigInt& out) {
+Status BigPow(Poller* poller, const TBigInt& x, int64_t k, TBigInt& out) {
   if (k < 0) return kNoMemory;
   try {
     TBigInt result, base = x;
     BigFromInt(result, 1);
     while (k > 0) {
       if (k % 2 == 1) {
-        if (Status s = BigMul(frame, result, result, base); s != kOk) return s;
+        if (Status s = BigMul(poller, result, result, base); s != kOk) return s;
       }
       k /= 2;
       if (k > 0) {
-        if (Status s = BigMul(frame, base, base, base); s != kOk) return s;
+        if (Status s = BigMul(poller, base, base, base); s != kOk) return s;
       }
     }
     out = std::move(result);

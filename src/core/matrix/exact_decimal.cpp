@@ -113,7 +113,7 @@ Real ReadRealNumber(std::string_view text) {
   return ParseReal(text.substr(0, slash)) / ParseReal(text.substr(slash + 1));
 }
 
-Status FractionsToMatrix(Poller* frame, int32_t rows, int32_t cols, std::vector<TBigInt>& num,
+Status FractionsToMatrix(Poller* poller, int32_t rows, int32_t cols, std::vector<TBigInt>& num,
                          std::vector<TBigInt>& den, TMatData& out) {
   TMatData m;
   if (MakeMatrix(m, mkInteger, rows, cols) != kOk) return kNoMemory;
@@ -123,17 +123,17 @@ Status FractionsToMatrix(Poller* frame, int32_t rows, int32_t cols, std::vector<
     BigFromInt(common, 1);
     for (size_t i = 0; i < n; ++i)
       if (!BigIsUnit(den[i]))
-        if (Status s = BigLcm(frame, common, den[i], common); s != kOk) return s;
+        if (Status s = BigLcm(poller, common, den[i], common); s != kOk) return s;
     for (size_t i = 0; i < n; ++i) {
       if (BigIsUnit(den[i]) && BigIsUnit(common)) {
         m.integers[i] = std::move(num[i]);
         continue;
       }
-      if (Status s = BigDivMod(frame, common, den[i], factor, rest); s != kOk) return s;
-      if (Status s = BigMul(frame, m.integers[i], num[i], factor); s != kOk) return s;
+      if (Status s = BigDivMod(poller, common, den[i], factor, rest); s != kOk) return s;
+      if (Status s = BigMul(poller, m.integers[i], num[i], factor); s != kOk) return s;
     }
     m.denom() = common;
-    if (Status s = NormalizeMatrix(frame, m); s != kOk) return s;
+    if (Status s = NormalizeMatrix(poller, m); s != kOk) return s;
   } catch (const std::bad_alloc&) {
     return kNoMemory;
   }

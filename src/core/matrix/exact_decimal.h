@@ -29,7 +29,7 @@ Real ReadRealNumber(std::string_view text);
 // Builds an integer matrix from rows x cols fractions (num[i] / den[i], den[i] > 0): the
 // numerators over the least common multiple of the denominators, in normal form, asking the
 // poller between entries. kOk, kNoMemory, kStopped; out unchanged on failure.
-Status FractionsToMatrix(Poller* frame, int32_t rows, int32_t cols, std::vector<TBigInt>& num,
+Status FractionsToMatrix(Poller* poller, int32_t rows, int32_t cols, std::vector<TBigInt>& num,
                          std::vector<TBigInt>& den, TMatData& out);
 
 }  // namespace tabulo

@@ -40,7 +40,7 @@ TABULO_VECTOR_CLONES void SubtractMultiple(u32* __restrict row, const u32* __res
 // Inverts the n x n matrix a modulo p in place (Gauss-Jordan with row exchanges, undone on the
 // columns at the end) and sets det to the determinant modulo p; 0 when a is singular modulo p.
 // False when the poller said stop.
-bool InvertModP(Poller* frame, u32* a, int32_t n, u64 p, std::vector<int32_t>& swapped, u64& det) {
+bool InvertModP(Poller* poller, u32* a, int32_t n, u64 p, std::vector<int32_t>& swapped, u64& det) {
   det = 1;
   auto at = [&](int32_t i, int32_t j) -> u32& { return a[size_t(i) * n + j]; };
   for (int32_t k = 0; k < n; ++k) {
@@ -66,7 +66,7 @@ bool InvertModP(Poller* frame, u32* a, int32_t n, u64 p, std::vector<int32_t>& s
       at(i, k) = 0;
       SubtractMultiple(&at(i, 0), pivot, n, ShoupFactor(p - f, p), u32(p));
     }
-    if (PollStop(frame, int64_t(n) * n)) return false;
+    if (PollStop(poller, int64_t(n) * n)) return false;
   }
   for (int32_t k = n - 1; k >= 0; --k) {
     if (swapped[size_t(k)] == k) continue;
@@ -86,14 +86,14 @@ InverseImages::InverseImages(const IntRows& w, int32_t n)
   for (const TBigInt& x : w.cells) cells_ += x.cells();
 }
 
-Status InverseImages::Extend(Poller* frame, bool& singular) {
+Status InverseImages::Extend(Poller* poller, bool& singular) {
   singular = false;
   for (;;) {
     const u32 p = PrimeAt(next_++);
     residues_.Read(p, work_.data());
-    if (PollStop(frame, cells_)) return kStopped;
+    if (PollStop(poller, cells_)) return kStopped;
     u64 d = 0;
-    if (!InvertModP(frame, work_.data(), n_, p, swapped_, d)) return kStopped;
+    if (!InvertModP(poller, work_.data(), n_, p, swapped_, d)) return kStopped;
     if (d != 0) {
       images_.insert(images_.end(), work_.begin(), work_.end());
       images_.push_back(u32(d));

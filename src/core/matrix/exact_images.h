@@ -22,16 +22,16 @@ class InverseImages {
   bool Complete() const { return double(primes_.size()) * kBitsPerPrime >= need_; }
   // Tells the poller how far the work has come: a unit for each prime the bound asks for and one
   // for what is rebuilt from them, all of them once `finished` (an inverse may need fewer).
-  void ReportProgress(Poller* frame, bool finished = false) const {
+  void ReportProgress(Poller* poller, bool finished = false) const {
     const int64_t total = int64_t(std::ceil(need_ / kBitsPerPrime)) + 1;
-    tabulo::ReportProgress(frame, finished ? total : std::min<int64_t>(primes_.size(), total - 1),
+    tabulo::ReportProgress(poller, finished ? total : std::min<int64_t>(primes_.size(), total - 1),
                            total);
   }
 
   // Adds the image modulo the next prime that does not divide det w; call while not Complete().
   // singular = true instead, when the primes dividing det w passed the bound (then det w = 0).
   // kOk, kStopped; may throw std::bad_alloc.
-  Status Extend(Poller* frame, bool& singular);
+  Status Extend(Poller* poller, bool& singular);
 
   int32_t order() const { return n_; }
   size_t count() const { return size_t(n_) * n_; }
@@ -54,6 +54,6 @@ class InverseImages {
 
 // The adjugate (det w * w^-1) and det w from the images, once Complete(). kOk, kStopped; may
 // throw std::bad_alloc.
-Status RebuildAdjugate(Poller* frame, const InverseImages& images, IntRows& adj, TBigInt& det);
+Status RebuildAdjugate(Poller* poller, const InverseImages& images, IntRows& adj, TBigInt& det);
 
 }  // namespace tabulo::exact_detail

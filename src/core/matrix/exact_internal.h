@@ -28,13 +28,13 @@ inline int64_t Count(const TMatData& m) {
 }
 
 // acc = acc + x * y, with `product` as scratch. kOk, kNoMemory, kStopped.
-Status AddProduct(Poller* frame, TBigInt& acc, const TBigInt& x, const TBigInt& y,
+Status AddProduct(Poller* poller, TBigInt& acc, const TBigInt& x, const TBigInt& y,
                   TBigInt& product);
 // acc = acc - x * y, with `product` as scratch. kOk, kNoMemory, kStopped.
-Status SubProduct(Poller* frame, TBigInt& acc, const TBigInt& x, const TBigInt& y,
+Status SubProduct(Poller* poller, TBigInt& acc, const TBigInt& x, const TBigInt& y,
                   TBigInt& product);
 // The exact quotient x / y (the remainder is known to be zero). kOk, kNoMemory, kStopped.
-Status ExactQuotient(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& out);
+Status ExactQuotient(Poller* poller, const TBigInt& x, const TBigInt& y, TBigInt& out);
 
 // Integer rows of a fixed width, the work arrays of the eliminations.
 struct IntRows {
@@ -56,12 +56,12 @@ IntRows IdentityRows(int32_t n);
 // ties) to row t, make it positive, and subtract from every other row its truncated quotient by
 // the pivot times row t (w from column j on, the companion c in full). Every exchange and
 // negation flips `negative`. found = false, nothing changed, when the column is zero from row t.
-Status ReduceColumn(Poller* frame, IntRows& w, int32_t rows, IntRows& c, int32_t j, int32_t t,
+Status ReduceColumn(Poller* poller, IntRows& w, int32_t rows, IntRows& c, int32_t j, int32_t t,
                     bool& negative, bool& found);
 
 // The system m x = b over 1: w = m's numerators times b's denominator, v = b's numerators times
 // m's denominator. kOk, kNoMemory, kStopped.
-Status ClearDenominators(Poller* frame, const TMatData& m, const TMatData& b, IntRows& w,
+Status ClearDenominators(Poller* poller, const TMatData& m, const TMatData& b, IntRows& w,
                          IntRows& v);
 
 // ExactSolve's x for the square system w x = v over 1 when w is regular and the last unknown is
@@ -69,11 +69,11 @@ Status ClearDenominators(Poller* frame, const TMatData& m, const TMatData& b, In
 // the unreduced fraction of the elimination's last row, whose pivot is |det w| over the gcd of
 // the adjugate's last row. done = false, x untouched, for every other system. kOk, kStopped;
 // may throw std::bad_alloc.
-Status ModularSolve(Poller* frame, IntRows& w, IntRows& v, int32_t n, TMatData& x, bool& done);
+Status ModularSolve(Poller* poller, IntRows& w, IntRows& v, int32_t n, TMatData& x, bool& done);
 
 // The determinant and the adjugate (det * w^-1) of the n x n integers w, or singular = true
 // (adj and det then unspecified). kOk, kStopped; may throw std::bad_alloc.
-Status ModularAdjugate(Poller* frame, IntRows& w, int32_t n, IntRows& adj, TBigInt& det,
+Status ModularAdjugate(Poller* poller, IntRows& w, int32_t n, IntRows& adj, TBigInt& det,
                        bool& singular);
 
 // w^-1 = x / scale for the n x n integers w, or singular = true (x and scale then unspecified).
@@ -81,21 +81,21 @@ Status ModularAdjugate(Poller* frame, IntRows& w, int32_t n, IntRows& adj, TBigI
 // modulus may allow it, and the first result that is certain ends the work, then with
 // scale > 0; otherwise at Hadamard's bound x is the adjugate and scale the determinant. kOk,
 // kStopped; may throw std::bad_alloc.
-Status ModularInverse(Poller* frame, IntRows& w, int32_t n, IntRows& x, TBigInt& scale,
+Status ModularInverse(Poller* poller, IntRows& w, int32_t n, IntRows& x, TBigInt& scale,
                       bool& singular);
 
 // out = w^k (k >= 1) for the n x n integers w, or done = false (out untouched) when the power's
 // entries would be too long for the modular route. kOk, kStopped; may throw std::bad_alloc.
-Status ModularPower(Poller* frame, IntRows& w, int32_t n, int64_t k, IntRows& out, bool& done);
+Status ModularPower(Poller* poller, IntRows& w, int32_t n, int64_t k, IntRows& out, bool& done);
 
 // inverse = den * x / scale, normalised, for the n x n integers x and non-zero scale and den.
 // kOk, kNoMemory, kStopped; inverse is unchanged on failure.
-Status ScaledInverse(Poller* frame, IntRows& x, const TBigInt& scale, const TBigInt& den, int32_t n,
-                     TMatData& inverse);
+Status ScaledInverse(Poller* poller, IntRows& x, const TBigInt& scale, const TBigInt& den,
+                     int32_t n, TMatData& inverse);
 
 // inverse = den * x / scale, normalised, for the n x n integers x; detNum / detDen = d / den^n in
 // lowest terms with a positive detDen.
-Status FinishInverse(Poller* frame, IntRows& x, const TBigInt& scale, const TBigInt& d,
+Status FinishInverse(Poller* poller, IntRows& x, const TBigInt& scale, const TBigInt& d,
                      const TBigInt& den, int32_t n, TMatData& inverse, TBigInt& detNum,
                      TBigInt& detDen);
 

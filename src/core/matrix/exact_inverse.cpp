@@ -13,7 +13,7 @@ namespace tabulo {
 
 using namespace exact_detail;
 
-Status ExactInverse(Poller* frame, const TMatData& m, TMatData& inverse, TBigInt& detNum,
+Status ExactInverse(Poller* poller, const TMatData& m, TMatData& inverse, TBigInt& detNum,
                     TBigInt& detDen) {
   if (m.rows != m.cols) return kIncompatible;
   const int32_t n = m.rows;
@@ -21,28 +21,28 @@ Status ExactInverse(Poller* frame, const TMatData& m, TMatData& inverse, TBigInt
     IntRows w = NumeratorRows(m), adj;
     TBigInt d;
     bool singular = false;
-    if (Status s = ModularAdjugate(frame, w, n, adj, d, singular); s != kOk) return s;
+    if (Status s = ModularAdjugate(poller, w, n, adj, d, singular); s != kOk) return s;
     if (singular) {
       BigFromInt(detNum, 0);
       BigFromInt(detDen, 1);
       return kDivisionByZero;
     }
-    return FinishInverse(frame, adj, d, d, m.denom(), n, inverse, detNum, detDen);
+    return FinishInverse(poller, adj, d, d, m.denom(), n, inverse, detNum, detDen);
   } catch (const std::bad_alloc&) {
     return kNoMemory;
   }
 }
 
-Status ExactInverse(Poller* frame, const TMatData& m, TMatData& inverse) {
+Status ExactInverse(Poller* poller, const TMatData& m, TMatData& inverse) {
   if (m.rows != m.cols) return kIncompatible;
   const int32_t n = m.rows;
   try {
     IntRows w = NumeratorRows(m), x;
     TBigInt q;
     bool singular = false;
-    if (Status s = ModularInverse(frame, w, n, x, q, singular); s != kOk) return s;
+    if (Status s = ModularInverse(poller, w, n, x, q, singular); s != kOk) return s;
     if (singular) return kDivisionByZero;
-    return ScaledInverse(frame, x, q, m.denom(), n, inverse);
+    return ScaledInverse(poller, x, q, m.denom(), n, inverse);
   } catch (const std::bad_alloc&) {
     return kNoMemory;
   }

@@ -13,7 +13,7 @@
 // the way a fraction-free elimination's does.
 namespace tabulo::exact_detail {
 
-Status RebuildAdjugate(Poller* frame, const InverseImages& images, IntRows& adj, TBigInt& det) {
+Status RebuildAdjugate(Poller* poller, const InverseImages& images, IntRows& adj, TBigInt& det) {
   const size_t count = images.count(), stride = images.stride(), m = images.primes().size();
   // The adjugate's residues are the inverse's times the determinant's.
   std::vector<u32> residues(images.image(0), images.image(0) + m * stride);
@@ -24,26 +24,26 @@ Status RebuildAdjugate(Poller* frame, const InverseImages& images, IntRows& adj,
     for (size_t e = 0; e < count; ++e) r[e] = u32(d.Mul(r[e], p));
   }
   Remainders crt(images.primes());
-  if (!crt.ToDigits(frame, residues.data(), stride, stride)) return kStopped;
+  if (!crt.ToDigits(poller, residues.data(), stride, stride)) return kStopped;
   adj.cols = images.order();
   adj.cells.resize(count);
   for (size_t e = 0; e <= count; ++e) {
     crt.Rebuild(residues.data() + e, stride, e < count ? adj.cells[e] : det);
-    if (PollStop(frame, int64_t(m) * int64_t(m))) return kStopped;
+    if (PollStop(poller, int64_t(m) * int64_t(m))) return kStopped;
   }
   return kOk;
 }
 
-Status ModularAdjugate(Poller* frame, IntRows& w, int32_t n, IntRows& adj, TBigInt& det,
+Status ModularAdjugate(Poller* poller, IntRows& w, int32_t n, IntRows& adj, TBigInt& det,
                        bool& singular) {
   InverseImages images(w, n);
   singular = false;
   while (!images.Complete()) {
-    if (Status s = images.Extend(frame, singular); s != kOk || singular) return s;
-    images.ReportProgress(frame);
+    if (Status s = images.Extend(poller, singular); s != kOk || singular) return s;
+    images.ReportProgress(poller);
   }
-  Status s = RebuildAdjugate(frame, images, adj, det);
-  if (s == kOk) images.ReportProgress(frame, true);
+  Status s = RebuildAdjugate(poller, images, adj, det);
+  if (s == kOk) images.ReportProgress(poller, true);
   return s;
 }
 

@@ -45,14 +45,14 @@ class Attempt {
 
   // done = true with x / scale = w^-1 when the candidate is proved; q is left at the latest
   // candidate denominator either way. kOk, kStopped; may throw std::bad_alloc.
-  Status Run(Poller* frame, IntRows& x, TBigInt& scale, bool& done);
+  Status Run(Poller* poller, IntRows& x, TBigInt& scale, bool& done);
 
  private:
   void SetFactors();
   bool Fits(const u32* digits, size_t stride) const;
   bool EntryFits(size_t e);
-  bool FillDigits(Poller* frame);
-  Status Widen(Poller* frame, const u32* digits, size_t stride, bool& widened);
+  bool FillDigits(Poller* poller);
+  Status Widen(Poller* poller, const u32* digits, size_t stride, bool& widened);
 
   const InverseImages& images_;
   size_t k_, count_;
@@ -97,25 +97,25 @@ bool Attempt::EntryFits(size_t e) {
 }
 
 // The digits of every entry of q w^-1 into digits_. False when the poller said stop.
-bool Attempt::FillDigits(Poller* frame) {
+bool Attempt::FillDigits(Poller* poller) {
   for (size_t i = 0; i < k_; ++i) {
     MulAll(digits_.data() + i * count_, images_.image(i), count_, factors_[i], images_.primes()[i]);
   }
-  return crt_.ToDigits(frame, digits_.data(), count_, count_);
+  return crt_.ToDigits(poller, digits_.data(), count_, count_);
 }
 
 // q *= the denominator that the value with these digits shows, when it shows one and q stays
 // below a quarter of Q.
-Status Attempt::Widen(Poller* frame, const u32* digits, size_t stride, bool& widened) {
+Status Attempt::Widen(Poller* poller, const u32* digits, size_t stride, bool& widened) {
   widened = false;
   std::vector<u64> y, modulus;
   crt_.RebuildBinary(digits, stride, y);
   crt_.ProductBinary(modulus);
   TBigInt den, wider;
   bool found = false;
-  Status s = FractionDenominator(frame, y, modulus, kSlackBits, den, found);
+  Status s = FractionDenominator(poller, y, modulus, kSlackBits, den, found);
   if (s != kOk || !found || BigIsUnit(den)) return s;
-  if (s = BigMul(frame, wider, q_, den); s != kOk) return s;
+  if (s = BigMul(poller, wider, q_, den); s != kOk) return s;
   if (Log2Magnitude(wider) + 2 >= prefixBits_.back()) return kOk;
   q_ = std::move(wider);
   SetFactors();
@@ -123,22 +123,22 @@ Status Attempt::Widen(Poller* frame, const u32* digits, size_t stride, bool& wid
   return kOk;
 }
 
-Status Attempt::Run(Poller* frame, IntRows& x, TBigInt& scale, bool& done) {
+Status Attempt::Run(Poller* poller, IntRows& x, TBigInt& scale, bool& done) {
   done = false;
   if (budget_ < 0 || count_ == 0) return kOk;
   // A single entry first: for matrices whose inverse is as long as the bound allows, this is
   // where the attempt ends.
   bool widened = false;
   while (!EntryFits(0)) {
-    if (Status s = Widen(frame, probe_.data(), 1, widened); s != kOk || !widened) return s;
+    if (Status s = Widen(poller, probe_.data(), 1, widened); s != kOk || !widened) return s;
   }
   // Every change of q at least doubles it, and q stays below Q, so the passes end.
   for (;;) {
-    if (!FillDigits(frame)) return kStopped;
+    if (!FillDigits(poller)) return kStopped;
     size_t e = 0;
     while (e < count_ && Fits(digits_.data() + e, count_)) ++e;
     if (e == count_) break;
-    if (Status s = Widen(frame, digits_.data() + e, count_, widened); s != kOk || !widened) {
+    if (Status s = Widen(poller, digits_.data() + e, count_, widened); s != kOk || !widened) {
       return s;
     }
   }
@@ -146,7 +146,7 @@ Status Attempt::Run(Poller* frame, IntRows& x, TBigInt& scale, bool& done) {
   r.cols = images_.order();
   r.cells.resize(count_);
   for (size_t e = 0; e < count_; ++e) crt_.Rebuild(digits_.data() + e, count_, r.cells[e]);
-  if (PollStop(frame, int64_t(count_) * int64_t(k_ * k_))) return kStopped;
+  if (PollStop(poller, int64_t(count_) * int64_t(k_ * k_))) return kStopped;
   x = std::move(r);
   scale = q_;
   done = true;
@@ -155,7 +155,7 @@ Status Attempt::Run(Poller* frame, IntRows& x, TBigInt& scale, bool& done) {
 
 }  // namespace
 
-Status ModularInverse(Poller* frame, IntRows& w, int32_t n, IntRows& x, TBigInt& scale,
+Status ModularInverse(Poller* poller, IntRows& w, int32_t n, IntRows& x, TBigInt& scale,
                       bool& singular) {
   InverseImages images(w, n);
   singular = false;
@@ -165,17 +165,17 @@ Status ModularInverse(Poller* frame, IntRows& w, int32_t n, IntRows& x, TBigInt&
   // eliminations' when the inverse is as long as the bound allows (as for random matrices).
   size_t next = 2;
   while (!images.Complete()) {
-    if (Status s = images.Extend(frame, singular); s != kOk || singular) return s;
-    images.ReportProgress(frame);
+    if (Status s = images.Extend(poller, singular); s != kOk || singular) return s;
+    images.ReportProgress(poller);
     if (images.primes().size() < next || images.Complete()) continue;
     next = std::max(next + 1, next * 5 / 4);
     bool done = false;
-    Status s = Attempt(images, q).Run(frame, x, scale, done);
-    if (s == kOk && done) images.ReportProgress(frame, true);
+    Status s = Attempt(images, q).Run(poller, x, scale, done);
+    if (s == kOk && done) images.ReportProgress(poller, true);
     if (s != kOk || done) return s;
   }
-  Status s = RebuildAdjugate(frame, images, x, scale);
-  if (s == kOk) images.ReportProgress(frame, true);
+  Status s = RebuildAdjugate(poller, images, x, scale);
+  if (s == kOk) images.ReportProgress(poller, true);
   return s;
 }
 

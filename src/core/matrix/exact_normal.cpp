@@ -11,21 +11,21 @@ using namespace exact_detail;
 
 namespace exact_detail {
 
-Status AddProduct(Poller* frame, TBigInt& acc, const TBigInt& x, const TBigInt& y,
+Status AddProduct(Poller* poller, TBigInt& acc, const TBigInt& x, const TBigInt& y,
                   TBigInt& product) {
-  Status s = BigMul(frame, product, x, y);
+  Status s = BigMul(poller, product, x, y);
   return s == kOk ? BigAdd(acc, acc, product) : s;
 }
 
-Status SubProduct(Poller* frame, TBigInt& acc, const TBigInt& x, const TBigInt& y,
+Status SubProduct(Poller* poller, TBigInt& acc, const TBigInt& x, const TBigInt& y,
                   TBigInt& product) {
-  Status s = BigMul(frame, product, x, y);
+  Status s = BigMul(poller, product, x, y);
   return s == kOk ? BigSub(acc, acc, product) : s;
 }
 
-Status ExactQuotient(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& out) {
+Status ExactQuotient(Poller* poller, const TBigInt& x, const TBigInt& y, TBigInt& out) {
   TBigInt q, r;
-  Status s = BigDivMod(frame, x, y, q, r);
+  Status s = BigDivMod(poller, x, y, q, r);
   if (s == kOk) out = std::move(q);
   return s;
 }
@@ -35,28 +35,28 @@ Status ExactQuotient(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt&
 namespace {
 
 // g = gcd of the denominator's magnitude and the numerators, stopping once it reaches 1.
-Status CommonFactor(Poller* frame, const std::vector<TBigInt>& integers, TBigInt& g) {
+Status CommonFactor(Poller* poller, const std::vector<TBigInt>& integers, TBigInt& g) {
   const size_t n = integers.size() - 1;
   Status s = BigCopy(g, integers[n]);
   g.set_negative(false);
   for (size_t i = 0; s == kOk && i < n && !BigIsUnit(g); ++i) {
-    s = BigGcd(frame, g, integers[i], g);
+    s = BigGcd(poller, g, integers[i], g);
   }
   return s;
 }
 
 }  // namespace
 
-Status NormalizeMatrix(Poller* frame, TMatData& m) {
+Status NormalizeMatrix(Poller* poller, TMatData& m) {
   const bool flip = IsNegative(m.denom());
   try {
     if (!BigIsUnit(m.denom())) {
       TBigInt g;
-      if (Status s = CommonFactor(frame, m.integers, g); s != kOk) return s;
+      if (Status s = CommonFactor(poller, m.integers, g); s != kOk) return s;
       if (!BigIsUnit(g)) {
         std::vector<TBigInt> reduced(m.integers.size());
         for (size_t i = 0; i < reduced.size(); ++i) {
-          Status s = ExactQuotient(frame, m.integers[i], g, reduced[i]);
+          Status s = ExactQuotient(poller, m.integers[i], g, reduced[i]);
           if (s != kOk) return s;
         }
         m.integers = std::move(reduced);
@@ -71,22 +71,22 @@ Status NormalizeMatrix(Poller* frame, TMatData& m) {
   return kOk;
 }
 
-Status CommonDenominator(Poller* frame, TMatData& a, TMatData& b) {
+Status CommonDenominator(Poller* poller, TMatData& a, TMatData& b) {
   try {
     TBigInt l, fa, fb;
-    Status s = BigLcm(frame, a.denom(), b.denom(), l);
-    if (s == kOk) s = ExactQuotient(frame, l, a.denom(), fa);
-    if (s == kOk) s = ExactQuotient(frame, l, b.denom(), fb);
+    Status s = BigLcm(poller, a.denom(), b.denom(), l);
+    if (s == kOk) s = ExactQuotient(poller, l, a.denom(), fa);
+    if (s == kOk) s = ExactQuotient(poller, l, b.denom(), fb);
     std::vector<TBigInt> na, nb;
     // A factor of -1 still rewrites its matrix, so both end over the same positive l.
     if (s == kOk && !IsOne(fa)) {
       na = a.integers;
-      for (int64_t i = 0; s == kOk && i < Count(a); ++i) s = BigMul(frame, na[i], na[i], fa);
+      for (int64_t i = 0; s == kOk && i < Count(a); ++i) s = BigMul(poller, na[i], na[i], fa);
       na.back() = l;
     }
     if (s == kOk && !IsOne(fb)) {
       nb = b.integers;
-      for (int64_t i = 0; s == kOk && i < Count(b); ++i) s = BigMul(frame, nb[i], nb[i], fb);
+      for (int64_t i = 0; s == kOk && i < Count(b); ++i) s = BigMul(poller, nb[i], nb[i], fb);
       nb.back() = l;
     }
     if (s != kOk) return s;

@@ -18,14 +18,14 @@ Status ProductFailure(Status s) {
 }
 
 // result = result * base^k by squaring; base is consumed.
-Status PowerBySquaring(Poller* frame, TMatData& result, TMatData& base, int64_t k) {
+Status PowerBySquaring(Poller* poller, TMatData& result, TMatData& base, int64_t k) {
   while (k > 0) {
     if (k % 2 == 1) {
-      if (Status s = ExactProduct(frame, result, result, base); s != kOk) return ProductFailure(s);
+      if (Status s = ExactProduct(poller, result, result, base); s != kOk) return ProductFailure(s);
     }
     k /= 2;
     if (k > 0) {
-      if (Status s = ExactProduct(frame, base, base, base); s != kOk) return ProductFailure(s);
+      if (Status s = ExactProduct(poller, base, base, base); s != kOk) return ProductFailure(s);
     }
   }
   return kOk;
@@ -34,25 +34,25 @@ Status PowerBySquaring(Poller* frame, TMatData& result, TMatData& base, int64_t 
 // result = base^k for k >= 1: the numerators' power by Chinese remaindering over the
 // denominator's power, normalised; the normal form is unique, so this is what the products
 // would give. Squaring the matrices themselves when the power is beyond that route.
-Status Power(Poller* frame, TMatData& result, TMatData& base, int64_t k) {
+Status Power(Poller* poller, TMatData& result, TMatData& base, int64_t k) {
   IntRows w = NumeratorRows(base), power;
   bool done = false;
-  if (Status s = ModularPower(frame, w, base.rows, k, power, done); s != kOk || !done) {
-    return s != kOk ? s : PowerBySquaring(frame, result, base, k);
+  if (Status s = ModularPower(poller, w, base.rows, k, power, done); s != kOk || !done) {
+    return s != kOk ? s : PowerBySquaring(poller, result, base, k);
   }
   TMatData r;
   Status s = MakeMatrix(r, mkInteger, base.rows, base.cols);
-  if (s == kOk) s = BigPow(frame, base.denom(), k, r.denom());
+  if (s == kOk) s = BigPow(poller, base.denom(), k, r.denom());
   if (s != kOk) return ProductFailure(s);
   std::move(power.cells.begin(), power.cells.end(), r.integers.begin());
-  if (s = NormalizeMatrix(frame, r); s != kOk) return ProductFailure(s);
+  if (s = NormalizeMatrix(poller, r); s != kOk) return ProductFailure(s);
   result = std::move(r);
   return kOk;
 }
 
 }  // namespace
 
-Status ExactPower(Poller* frame, TMatData& out, const TMatData& m, const TBigInt& eNum,
+Status ExactPower(Poller* poller, TMatData& out, const TMatData& m, const TBigInt& eNum,
                   const TBigInt& eDen) {
   if (m.rows != m.cols) return kIncompatible;
   int32_t small = 0;
@@ -67,11 +67,11 @@ Status ExactPower(Poller* frame, TMatData& out, const TMatData& m, const TBigInt
     if (k > 0) {
       base = m;
     } else if (k < 0) {
-      if (Status s = ExactInverse(frame, m, base); s != kOk) return s;
+      if (Status s = ExactInverse(poller, m, base); s != kOk) return s;
       k = -k;
     }
     if (k > 0) {
-      if (Status s = Power(frame, result, base, k); s != kOk) return s;
+      if (Status s = Power(poller, result, base, k); s != kOk) return s;
     }
     out = std::move(result);
     return kOk;

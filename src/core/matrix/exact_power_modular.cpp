@@ -64,7 +64,7 @@ constexpr size_t kMaxPowerPrimes = 4096;
 
 }  // namespace
 
-Status ModularPower(Poller* frame, IntRows& w, int32_t n, int64_t k, IntRows& out, bool& done) {
+Status ModularPower(Poller* poller, IntRows& w, int32_t n, int64_t k, IntRows& out, bool& done) {
   done = false;
   const size_t count = size_t(n) * n;
   const double need = PowerBoundBits(w, n, k) * (1 + 1e-9) + 3;
@@ -81,15 +81,15 @@ Status ModularPower(Poller* frame, IntRows& w, int32_t n, int64_t k, IntRows& ou
     PowerModP(work, n, k, p, residues.data() + i * count);
     used.push_back(p);
     // A unit per prime, and one for the rebuilding.
-    ReportProgress(frame, int64_t(i + 1), int64_t(primes) + 1);
-    if (PollStop(frame, int64_t(count) * n)) return kStopped;
+    ReportProgress(poller, int64_t(i + 1), int64_t(primes) + 1);
+    if (PollStop(poller, int64_t(count) * n)) return kStopped;
   }
   Remainders crt(std::move(used));
-  if (!crt.ToDigits(frame, residues.data(), count, count)) return kStopped;
+  if (!crt.ToDigits(poller, residues.data(), count, count)) return kStopped;
   out.cols = n;
   out.cells.resize(count);
   for (size_t e = 0; e < count; ++e) crt.Rebuild(residues.data() + e, count, out.cells[e]);
-  ReportProgress(frame, int64_t(primes) + 1, int64_t(primes) + 1);
+  ReportProgress(poller, int64_t(primes) + 1, int64_t(primes) + 1);
   done = true;
   return kOk;
 }

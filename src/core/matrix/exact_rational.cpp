@@ -140,7 +140,7 @@ void ToBig(Limbs x, TBigInt& out) {
 // The Euclidean remainders r of (modulus, y) with r = t * y modulo `modulus`; the signs of the
 // t alternate, so their magnitudes grow by |t'| = |t''| + quotient * |t| and need no
 // subtraction. The smallest |a| * b follows the largest quotient of the expansion.
-Status FractionDenominator(Poller* frame, const std::vector<u64>& y,
+Status FractionDenominator(Poller* poller, const std::vector<u64>& y,
                            const std::vector<u64>& modulus, double slack, TBigInt& den,
                            bool& found) {
   found = false;
@@ -165,7 +165,7 @@ Status FractionDenominator(Poller* frame, const std::vector<u64>& y,
     std::swap(t0, t1);
     work += int64_t(r0.size() + t0.size());
   }
-  if (PollStop(frame, work)) return kStopped;
+  if (PollStop(poller, work)) return kStopped;
   if (best.empty()) return kOk;
   ToBig(std::move(best), den);
   found = true;

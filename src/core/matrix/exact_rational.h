@@ -12,7 +12,7 @@ namespace tabulo::exact_detail {
 // for a slack of a few dozen bits, so a fraction that passes is very likely the one sought. The
 // operands are base-2^64 limbs, least significant first, with 0 <= y < modulus. kOk, kStopped;
 // may throw std::bad_alloc.
-Status FractionDenominator(Poller* frame, const std::vector<u64>& y,
+Status FractionDenominator(Poller* poller, const std::vector<u64>& y,
                            const std::vector<u64>& modulus, double slack, TBigInt& den,
                            bool& found);
 

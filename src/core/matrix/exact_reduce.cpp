@@ -49,22 +49,22 @@ bool ZeroBelow(IntRows& w, int32_t rows, int32_t j, int32_t t) {
 }
 
 // Row i -= q * row t: w from column j on, the companion in full.
-Status SubtractRow(Poller* frame, IntRows& w, IntRows& c, int32_t i, int32_t t, int32_t j,
+Status SubtractRow(Poller* poller, IntRows& w, IntRows& c, int32_t i, int32_t t, int32_t j,
                    const TBigInt& q) {
   TBigInt product;
   Status s = kOk;
   for (int32_t col = 0; s == kOk && col < c.cols; ++col) {
-    s = SubProduct(frame, c.at(i, col), q, c.at(t, col), product);
+    s = SubProduct(poller, c.at(i, col), q, c.at(t, col), product);
   }
   for (int32_t col = j; s == kOk && col < w.cols; ++col) {
-    s = SubProduct(frame, w.at(i, col), q, w.at(t, col), product);
+    s = SubProduct(poller, w.at(i, col), q, w.at(t, col), product);
   }
   return s;
 }
 
 }  // namespace
 
-Status ReduceColumn(Poller* frame, IntRows& w, int32_t rows, IntRows& c, int32_t j, int32_t t,
+Status ReduceColumn(Poller* poller, IntRows& w, int32_t rows, IntRows& c, int32_t j, int32_t t,
                     bool& negative, bool& found) {
   found = SmallestRow(w, rows, j, t) >= 0;
   if (!found) return kOk;
@@ -83,8 +83,8 @@ Status ReduceColumn(Poller* frame, IntRows& w, int32_t rows, IntRows& c, int32_t
     TBigInt q, rem;
     for (int32_t i = 0; i < rows; ++i) {
       if (i == t) continue;
-      Status s = BigDivMod(frame, w.at(i, j), w.at(t, j), q, rem);
-      if (s == kOk && !BigIsZero(q)) s = SubtractRow(frame, w, c, i, t, j, q);
+      Status s = BigDivMod(poller, w.at(i, j), w.at(t, j), q, rem);
+      if (s == kOk && !BigIsZero(q)) s = SubtractRow(poller, w, c, i, t, j, q);
       if (s != kOk) return s;
     }
   } while (!ZeroBelow(w, rows, j, t));

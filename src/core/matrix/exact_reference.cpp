@@ -12,18 +12,18 @@ namespace {
 
 // p = d * p, then solves the upper triangular w * x = p in place, row n - 1 first; every
 // quotient is exact because d * w^-1 is an integer matrix.
-Status BackSubstitute(Poller* frame, IntRows& w, IntRows& p, const TBigInt& d, int32_t n) {
+Status BackSubstitute(Poller* poller, IntRows& w, IntRows& p, const TBigInt& d, int32_t n) {
   Status s = kOk;
   for (TBigInt& x : p.cells) {
-    if (s == kOk) s = BigMul(frame, x, x, d);
+    if (s == kOk) s = BigMul(poller, x, x, d);
   }
   TBigInt product;
   for (int32_t k = n - 1; s == kOk && k >= 0; --k) {
     for (int32_t j = 0; s == kOk && j < n; ++j)
-      s = ExactQuotient(frame, p.at(k, j), w.at(k, k), p.at(k, j));
+      s = ExactQuotient(poller, p.at(k, j), w.at(k, k), p.at(k, j));
     for (int32_t c = 0; s == kOk && c < k; ++c) {
       for (int32_t j = 0; s == kOk && j < n; ++j) {
-        s = SubProduct(frame, p.at(c, j), w.at(c, k), p.at(k, j), product);
+        s = SubProduct(poller, p.at(c, j), w.at(c, k), p.at(k, j), product);
       }
     }
   }
@@ -32,7 +32,7 @@ Status BackSubstitute(Poller* frame, IntRows& w, IntRows& p, const TBigInt& d, i
 
 }  // namespace
 
-Status ReferenceInverse(Poller* frame, const TMatData& m, TMatData& inverse, TBigInt& detNum,
+Status ReferenceInverse(Poller* poller, const TMatData& m, TMatData& inverse, TBigInt& detNum,
                         TBigInt& detDen) {
   if (m.rows != m.cols) return kIncompatible;
   const int32_t n = m.rows;
@@ -41,7 +41,7 @@ Status ReferenceInverse(Poller* frame, const TMatData& m, TMatData& inverse, TBi
     bool negative = false;
     for (int32_t k = 0; k < n; ++k) {
       bool found = false;
-      if (Status s = ReduceColumn(frame, w, n, p, k, k, negative, found); s != kOk) return s;
+      if (Status s = ReduceColumn(poller, w, n, p, k, k, negative, found); s != kOk) return s;
       if (!found) {
         BigFromInt(detNum, 0);
         BigFromInt(detDen, 1);
@@ -51,11 +51,11 @@ Status ReferenceInverse(Poller* frame, const TMatData& m, TMatData& inverse, TBi
     TBigInt d;
     BigFromInt(d, 1);
     for (int32_t k = 0; k < n; ++k) {
-      if (Status s = BigMul(frame, d, d, w.at(k, k)); s != kOk) return s;
+      if (Status s = BigMul(poller, d, d, w.at(k, k)); s != kOk) return s;
     }
     if (negative) Negate(d);
-    if (Status s = BackSubstitute(frame, w, p, d, n); s != kOk) return s;
-    return FinishInverse(frame, p, d, d, m.denom(), n, inverse, detNum, detDen);
+    if (Status s = BackSubstitute(poller, w, p, d, n); s != kOk) return s;
+    return FinishInverse(poller, p, d, d, m.denom(), n, inverse, detNum, detDen);
   } catch (const std::bad_alloc&) {
     return kNoMemory;
   }

@@ -8,12 +8,12 @@
 namespace tabulo {
 
 // Same contract as ExactInverse.
-Status ReferenceInverse(Poller* frame, const TMatData& m, TMatData& inverse, TBigInt& detNum,
+Status ReferenceInverse(Poller* poller, const TMatData& m, TMatData& inverse, TBigInt& detNum,
                         TBigInt& detDen);
 
 // The row reduction and back substitution that ExactSolve's results are defined by; ExactSolve
 // takes a modular route to the same numbers for regular square systems. Same contract.
-Status ReferenceSolve(Poller* frame, const TMatData& m, const TMatData& b, TMatData& x, TMatData& k,
-                      int32_t& rank);
+Status ReferenceSolve(Poller* poller, const TMatData& m, const TMatData& b, TMatData& x,
+                      TMatData& k, int32_t& rank);
 
 }  // namespace tabulo

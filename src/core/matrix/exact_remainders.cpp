@@ -47,7 +47,7 @@ TABULO_VECTOR_CLONES void AddMultiple(u32* __restrict t, const u32* __restrict d
 
 }  // namespace
 
-bool Remainders::ToDigits(Poller* frame, u32* residues, size_t stride, size_t count) {
+bool Remainders::ToDigits(Poller* poller, u32* residues, size_t stride, size_t count) {
   std::vector<u32>& t = scratch_;
   t.resize(count);
   for (size_t i = 0; i < primes_.size(); ++i) {
@@ -63,7 +63,7 @@ bool Remainders::ToDigits(Poller* frame, u32* residues, size_t stride, size_t co
     for (size_t e = 0; e < count; ++e) {
       r[e] = coef.Mul(Reduced(r[e] + p - t[e], p), p);
     }
-    if (PollStop(frame, int64_t(i + 1) * int64_t(count))) return false;
+    if (PollStop(poller, int64_t(i + 1) * int64_t(count))) return false;
   }
   return true;
 }

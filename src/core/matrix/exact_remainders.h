@@ -17,7 +17,7 @@ class Remainders {
   // Turns residues[i * stride + e], the values e < count modulo prime i, into their mixed-radix
   // digits in place: value = d0 + p0 (d1 + p1 (d2 + ...)). The entries are independent, so the
   // innermost loop runs across them. False when the poller said stop.
-  bool ToDigits(Poller* frame, u32* residues, size_t stride, size_t count);
+  bool ToDigits(Poller* poller, u32* residues, size_t stride, size_t count);
 
   // The primes, in the order of the digits.
   const std::vector<u32>& primes() const { return primes_; }

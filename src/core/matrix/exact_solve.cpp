@@ -28,12 +28,12 @@ struct Reduced {
   std::vector<std::vector<Fraction>> vars;  // vars[j][g], g = freeCols.size() the particular
 };
 
-Status RowReduce(Poller* frame, Reduced& r, int32_t rows, int32_t cols) {
+Status RowReduce(Poller* poller, Reduced& r, int32_t rows, int32_t cols) {
   r.isFree.assign(size_t(cols), true);
   bool negative = false;
   for (int32_t j = 0; j < cols && r.rank < rows; ++j) {
     bool found = false;
-    if (Status s = ReduceColumn(frame, r.w, rows, r.v, j, r.rank, negative, found); s != kOk) {
+    if (Status s = ReduceColumn(poller, r.w, rows, r.v, j, r.rank, negative, found); s != kOk) {
       return s;
     }
     if (found) {
@@ -66,7 +66,7 @@ void StartVariables(Reduced& r, int32_t cols) {
 
 // entry e of variable d -= h * (entry e of variable t) / p for the entries e >= t that are free
 // columns or the particular value and are non-zero for t.
-Status SubtractVariable(Poller* frame, Reduced& r, int32_t d, int32_t t, const TBigInt& h,
+Status SubtractVariable(Poller* poller, Reduced& r, int32_t d, int32_t t, const TBigInt& h,
                         const TBigInt& p) {
   const size_t width = r.freeCols.size() + 1;
   TBigInt hn, pd;
@@ -75,9 +75,10 @@ Status SubtractVariable(Poller* frame, Reduced& r, int32_t d, int32_t t, const T
     const Fraction& source = r.vars[t][g];
     if (BigIsZero(source.num)) continue;
     Fraction& target = r.vars[d][g];
-    Status s = BigMul(frame, hn, h, source.num);
-    if (s == kOk) s = BigMul(frame, pd, source.den, p);
-    if (s == kOk) s = FracDifference(frame, target.num, target.den, target.num, target.den, hn, pd);
+    Status s = BigMul(poller, hn, h, source.num);
+    if (s == kOk) s = BigMul(poller, pd, source.den, p);
+    if (s == kOk)
+      s = FracDifference(poller, target.num, target.den, target.num, target.den, hn, pd);
     if (s != kOk) return s;
   }
   return kOk;
@@ -85,7 +86,7 @@ Status SubtractVariable(Poller* frame, Reduced& r, int32_t d, int32_t t, const T
 
 // The pivot rows from the last up: the pivot variable starts at v / p (unreduced) and takes off
 // the contribution of every later column.
-Status BackSubstitute(Poller* frame, Reduced& r, int32_t cols) {
+Status BackSubstitute(Poller* poller, Reduced& r, int32_t cols) {
   const size_t particular = r.freeCols.size();
   for (int32_t row = r.rank - 1; row >= 0; --row) {
     int32_t d = 0;
@@ -95,60 +96,60 @@ Status BackSubstitute(Poller* frame, Reduced& r, int32_t cols) {
     start.num = r.v.at(row, 0);
     start.den = p;
     for (int32_t t = d + 1; t < cols; ++t) {
-      if (Status s = SubtractVariable(frame, r, d, t, r.w.at(row, t), p); s != kOk) return s;
+      if (Status s = SubtractVariable(poller, r, d, t, r.w.at(row, t), p); s != kOk) return s;
     }
   }
   return kOk;
 }
 
 // Column `column` of out = entry g of every variable over the lcm of their denominators.
-Status Gather(Poller* frame, Reduced& r, size_t g, TMatData& out, int32_t column) {
+Status Gather(Poller* poller, Reduced& r, size_t g, TMatData& out, int32_t column) {
   TBigInt& l = out.denom();
   Status s = kOk;
-  for (size_t j = 0; s == kOk && j < r.vars.size(); ++j) s = BigLcm(frame, l, r.vars[j][g].den, l);
+  for (size_t j = 0; s == kOk && j < r.vars.size(); ++j) s = BigLcm(poller, l, r.vars[j][g].den, l);
   TBigInt factor;
   for (size_t j = 0; s == kOk && j < r.vars.size(); ++j) {
     const Fraction& f = r.vars[j][g];
-    s = ExactQuotient(frame, l, f.den, factor);
-    if (s == kOk) s = BigMul(frame, out.num(int32_t(j), column), f.num, factor);
+    s = ExactQuotient(poller, l, f.den, factor);
+    if (s == kOk) s = BigMul(poller, out.num(int32_t(j), column), f.num, factor);
   }
   return s;
 }
 
 // The lcm over all kernel columns at once: every column of k shares one denominator.
-Status GatherKernel(Poller* frame, Reduced& r, TMatData& k) {
+Status GatherKernel(Poller* poller, Reduced& r, TMatData& k) {
   TBigInt& l = k.denom();
   Status s = kOk;
   for (auto& var : r.vars) {
-    for (size_t g = 0; s == kOk && g + 1 < var.size(); ++g) s = BigLcm(frame, l, var[g].den, l);
+    for (size_t g = 0; s == kOk && g + 1 < var.size(); ++g) s = BigLcm(poller, l, var[g].den, l);
   }
   TBigInt factor;
   for (size_t j = 0; s == kOk && j < r.vars.size(); ++j) {
     for (size_t g = 0; s == kOk && g + 1 < r.vars[j].size(); ++g) {
       const Fraction& f = r.vars[j][g];
-      s = ExactQuotient(frame, l, f.den, factor);
-      if (s == kOk) s = BigMul(frame, k.num(int32_t(j), int32_t(g)), f.num, factor);
+      s = ExactQuotient(poller, l, f.den, factor);
+      if (s == kOk) s = BigMul(poller, k.num(int32_t(j), int32_t(g)), f.num, factor);
     }
   }
   return s;
 }
 
-Status Solve(Poller* frame, const TMatData& m, const TMatData& b, TMatData& x, TMatData& k,
+Status Solve(Poller* poller, const TMatData& m, const TMatData& b, TMatData& x, TMatData& k,
              int32_t& rank) {
   Reduced r;
-  Status s = ClearDenominators(frame, m, b, r.w, r.v);
-  if (s == kOk) s = RowReduce(frame, r, m.rows, m.cols);
+  Status s = ClearDenominators(poller, m, b, r.w, r.v);
+  if (s == kOk) s = RowReduce(poller, r, m.rows, m.cols);
   if (s != kOk) return s;
   if (!Consistent(r, m.rows)) return kInconsistent;
   StartVariables(r, m.cols);
   TMatData nx, nk;
-  s = BackSubstitute(frame, r, m.cols);
+  s = BackSubstitute(poller, r, m.cols);
   if (s == kOk) s = MakeMatrix(nx, mkInteger, m.cols, 1);
-  if (s == kOk) s = Gather(frame, r, r.freeCols.size(), nx, 0);
+  if (s == kOk) s = Gather(poller, r, r.freeCols.size(), nx, 0);
   nk.kind = mkInteger;
   if (s == kOk && !r.freeCols.empty()) {
     s = MakeMatrix(nk, mkInteger, m.cols, int32_t(r.freeCols.size()));
-    if (s == kOk) s = GatherKernel(frame, r, nk);
+    if (s == kOk) s = GatherKernel(poller, r, nk);
   }
   if (s != kOk) return s;
   x = std::move(nx);
@@ -161,27 +162,27 @@ Status Solve(Poller* frame, const TMatData& m, const TMatData& b, TMatData& x, T
 
 namespace exact_detail {
 
-Status ClearDenominators(Poller* frame, const TMatData& m, const TMatData& b, IntRows& w,
+Status ClearDenominators(Poller* poller, const TMatData& m, const TMatData& b, IntRows& w,
                          IntRows& v) {
   w = NumeratorRows(m);
   v = NumeratorRows(b);
   Status s = kOk;
   for (TBigInt& x : w.cells) {
-    if (s == kOk) s = BigMul(frame, x, x, b.denom());
+    if (s == kOk) s = BigMul(poller, x, x, b.denom());
   }
   for (TBigInt& x : v.cells) {
-    if (s == kOk) s = BigMul(frame, x, x, m.denom());
+    if (s == kOk) s = BigMul(poller, x, x, m.denom());
   }
   return s;
 }
 
 }  // namespace exact_detail
 
-Status ReferenceSolve(Poller* frame, const TMatData& m, const TMatData& b, TMatData& x, TMatData& k,
-                      int32_t& rank) {
+Status ReferenceSolve(Poller* poller, const TMatData& m, const TMatData& b, TMatData& x,
+                      TMatData& k, int32_t& rank) {
   if (b.rows != m.rows || b.cols != 1) return kInconsistent;
   try {
-    return Solve(frame, m, b, x, k, rank);
+    return Solve(poller, m, b, x, k, rank);
   } catch (const std::bad_alloc&) {
     return kNoMemory;
   }

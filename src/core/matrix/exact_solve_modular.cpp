@@ -26,12 +26,13 @@ struct Fraction {
 };
 
 // y = adj * v.
-Status Apply(Poller* frame, IntRows& adj, IntRows& v, int32_t n, std::vector<TBigInt>& y) {
+Status Apply(Poller* poller, IntRows& adj, IntRows& v, int32_t n, std::vector<TBigInt>& y) {
   y.assign(size_t(n), TBigInt());
   TBigInt product;
   for (int32_t i = 0; i < n; ++i) {
     for (int32_t j = 0; j < n; ++j) {
-      if (Status s = AddProduct(frame, y[size_t(i)], adj.at(i, j), v.at(j, 0), product); s != kOk) {
+      if (Status s = AddProduct(poller, y[size_t(i)], adj.at(i, j), v.at(j, 0), product);
+          s != kOk) {
         return s;
       }
     }
@@ -41,47 +42,47 @@ Status Apply(Poller* frame, IntRows& adj, IntRows& v, int32_t n, std::vector<TBi
 
 // The last unknown as v / p: p = |det| / g for g the gcd of the adjugate's last row, and
 // v = sign(det) * y / g.
-Status LastUnknown(Poller* frame, IntRows& adj, const TBigInt& det, const TBigInt& y, int32_t n,
+Status LastUnknown(Poller* poller, IntRows& adj, const TBigInt& det, const TBigInt& y, int32_t n,
                    Fraction& out) {
   TBigInt g, magnitude = det;
   BigFromInt(g, 0);
   Status s = kOk;
   for (int32_t j = 0; s == kOk && j < n; ++j) {
-    if (!BigIsZero(adj.at(n - 1, j))) s = BigGcd(frame, g, adj.at(n - 1, j), g);
+    if (!BigIsZero(adj.at(n - 1, j))) s = BigGcd(poller, g, adj.at(n - 1, j), g);
   }
   if (IsNegative(magnitude)) Negate(magnitude);
-  if (s == kOk) s = ExactQuotient(frame, magnitude, g, out.den);
-  if (s == kOk) s = ExactQuotient(frame, y, g, out.num);
+  if (s == kOk) s = ExactQuotient(poller, magnitude, g, out.den);
+  if (s == kOk) s = ExactQuotient(poller, y, g, out.num);
   if (s == kOk && IsNegative(det)) Negate(out.num);
   return s;
 }
 
 // x over the lcm of the denominators, entry j = num_j * (lcm / den_j).
-Status Gather(Poller* frame, std::vector<Fraction>& f, TMatData& x) {
+Status Gather(Poller* poller, std::vector<Fraction>& f, TMatData& x) {
   Status s = MakeMatrix(x, mkInteger, int32_t(f.size()), 1);
   for (size_t j = 0; s == kOk && j < f.size(); ++j)
-    s = BigLcm(frame, x.denom(), f[j].den, x.denom());
+    s = BigLcm(poller, x.denom(), f[j].den, x.denom());
   TBigInt factor;
   for (size_t j = 0; s == kOk && j < f.size(); ++j) {
-    s = ExactQuotient(frame, x.denom(), f[j].den, factor);
-    if (s == kOk) s = BigMul(frame, x.integers[j], f[j].num, factor);
+    s = ExactQuotient(poller, x.denom(), f[j].den, factor);
+    if (s == kOk) s = BigMul(poller, x.integers[j], f[j].num, factor);
   }
   return s;
 }
 
 }  // namespace
 
-Status ModularSolve(Poller* frame, IntRows& w, IntRows& v, int32_t n, TMatData& x, bool& done) {
+Status ModularSolve(Poller* poller, IntRows& w, IntRows& v, int32_t n, TMatData& x, bool& done) {
   done = false;
   IntRows adj;
   TBigInt det;
   bool singular = false;
-  if (Status s = ModularAdjugate(frame, w, n, adj, det, singular); s != kOk || singular) return s;
+  if (Status s = ModularAdjugate(poller, w, n, adj, det, singular); s != kOk || singular) return s;
   std::vector<TBigInt> y;
-  if (Status s = Apply(frame, adj, v, n, y); s != kOk) return s;
+  if (Status s = Apply(poller, adj, v, n, y); s != kOk) return s;
   if (BigIsZero(y[size_t(n - 1)])) return kOk;
   std::vector<Fraction> f(static_cast<size_t>(n));
-  Status s = LastUnknown(frame, adj, det, y[size_t(n - 1)], n, f[size_t(n - 1)]);
+  Status s = LastUnknown(poller, adj, det, y[size_t(n - 1)], n, f[size_t(n - 1)]);
   for (int32_t j = 0; s == kOk && j + 1 < n; ++j) {
     Fraction& fj = f[size_t(j)];
     fj.num = std::move(y[size_t(j)]);
@@ -90,10 +91,10 @@ Status ModularSolve(Poller* frame, IntRows& w, IntRows& v, int32_t n, TMatData& 
       Negate(fj.num);
       Negate(fj.den);
     }
-    s = ReduceFraction(frame, fj.num, fj.den);
+    s = ReduceFraction(poller, fj.num, fj.den);
   }
   TMatData out;
-  if (s == kOk) s = Gather(frame, f, out);
+  if (s == kOk) s = Gather(poller, f, out);
   if (s != kOk) return s;
   x = std::move(out);
   done = true;
@@ -102,7 +103,7 @@ Status ModularSolve(Poller* frame, IntRows& w, IntRows& v, int32_t n, TMatData& 
 
 }  // namespace exact_detail
 
-Status ExactSolve(Poller* frame, const TMatData& m, const TMatData& b, TMatData& x, TMatData& k,
+Status ExactSolve(Poller* poller, const TMatData& m, const TMatData& b, TMatData& x, TMatData& k,
                   int32_t& rank) {
   if (b.rows != m.rows || b.cols != 1) return kInconsistent;
   if (m.rows == m.cols) {
@@ -110,8 +111,8 @@ Status ExactSolve(Poller* frame, const TMatData& m, const TMatData& b, TMatData&
       IntRows w, v;
       TMatData nx;
       bool done = false;
-      Status s = ClearDenominators(frame, m, b, w, v);
-      if (s == kOk) s = ModularSolve(frame, w, v, m.rows, nx, done);
+      Status s = ClearDenominators(poller, m, b, w, v);
+      if (s == kOk) s = ModularSolve(poller, w, v, m.rows, nx, done);
       if (s != kOk) return s;
       if (done) {
         x = std::move(nx);
@@ -124,7 +125,7 @@ Status ExactSolve(Poller* frame, const TMatData& m, const TMatData& b, TMatData&
       return kNoMemory;
     }
   }
-  return ReferenceSolve(frame, m, b, x, k, rank);
+  return ReferenceSolve(poller, m, b, x, k, rank);
 }
 
 }  // namespace tabulo

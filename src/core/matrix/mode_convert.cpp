@@ -9,7 +9,7 @@
 
 namespace tabulo {
 
-Status RealToExact(Poller* frame, const TMatData& real, TMatData& out) {
+Status RealToExact(Poller* poller, const TMatData& real, TMatData& out) {
   if (real.kind != mkReal) return kInconsistent;
   try {
     const size_t n = size_t(real.count());
@@ -20,7 +20,7 @@ Status RealToExact(Poller* frame, const TMatData& real, TMatData& out) {
       if (Status s = ReadExactNumber(ShortestRealText(x), num[i], den[i]); s != kOk)
         return s == kInconsistent ? kOutOfRange : s;
     }
-    return FractionsToMatrix(frame, real.rows, real.cols, num, den, out);
+    return FractionsToMatrix(poller, real.rows, real.cols, num, den, out);
   } catch (const std::bad_alloc&) {
     return kNoMemory;
   }
