@@ -3,7 +3,7 @@
 # Runs apt-get update first only when something has to be installed; uses sudo unless root.
 set -euo pipefail
 
-build_packages=(cmake g++ make libbenchmark-dev libgtest-dev qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation)
+build_packages=(cmake g++ make libbenchmark-dev libgtest-dev qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation)
 test_packages=("${build_packages[@]}" clang-format locales dpkg-dev file desktop-file-utils xvfb xauth openbox x11-utils texlive-latex-base)
 
 case "${1:-build}" in

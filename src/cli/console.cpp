@@ -55,6 +55,8 @@ const std::map<std::string, Console::Command>& Console::Commands() {
       {"column", {&Console::Column, "column SRC L K"}},
       {"solve", {&Console::SolveCommand, "solve M B|zeros X K"}},
       {"report", {&Console::ReportCommand, "report L"}},
+      {"report-picture", {&Console::ReportPictureCommand, "report-picture L"}},
+      {"geometry", {&Console::GeometryCommand, "geometry L"}},
       {"eigen", {&Console::Decomposition, "eigen SRC V"}},
       {"diagonalize", {&Console::Decomposition, "diagonalize SRC P D"}},
       {"lu", {&Console::Decomposition, "lu SRC P L U"}},

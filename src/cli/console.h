@@ -74,6 +74,8 @@ class Console {
   bool EchelonSave(const Words&, std::string&);
   bool Ops(const Words&, std::string&);
   bool ReportCommand(const Words&, std::string&);
+  bool GeometryCommand(const Words&, std::string&);
+  bool ReportPictureCommand(const Words&, std::string&);
   // lu, qr, lsq, spaces, eigen, diagonalize: letters, then the source's report text.
   bool Decomposition(const Words&, std::string&);
   bool Lp(const Words&, std::string&);

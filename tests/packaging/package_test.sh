@@ -29,7 +29,7 @@ dpkg -x "$deb" "$root"
   fail "architecture differs from this machine's"
 depends=$(dpkg-deb -f "$deb" Depends)
 wanted_deps=(libc6 libstdc++6)
-[ "$with_gui" = 1 ] && wanted_deps+=(libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n)
+[ "$with_gui" = 1 ] && wanted_deps+=(libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 qt6-qpa-plugins qt6-translations-l10n)
 dep_names=$(sed 's/([^)]*)//g; s/[,|]/\n/g; s/ //g' <<<"$depends")
 for dep in "${wanted_deps[@]}"; do
   grep -qxF "$dep" <<<"$dep_names" || fail "Depends lacks $dep: $depends"

@@ -7,7 +7,9 @@
 #include "app/frame/workspace.h"
 #include "app/host.h"
 #include "core/analysis/generators.h"
+#include "core/analysis/geometry.h"
 #include "core/analysis/line_ops.h"
+#include "core/analysis/poly_picture.h"
 #include "core/documents/matrix_text_forms.h"
 #include "core/formula/formula_engine.h"
 #include "core/matrix/calc_eval.h"
@@ -124,6 +126,18 @@ class MatFrame {
   // The one-matrix report of letter index 0..25 of the active mode into that document's text
   // window; nothing when the letter is empty or the mode is not real.
   void MatrixReport(int letterIndex);
+
+  // The geometry of letter index 0..25 of the active mode, a 2 x 2 or 3 x 3 real or integer
+  // matrix: the numbers the geometry window draws and their text. Errors are shown.
+  Status Geometry(int letterIndex, MatrixGeometry& facts, std::string& text);
+  // The same for a document of any mode (a matrix window's own matrix).
+  Status Geometry(const MatrixDocument& d, MatrixGeometry& facts, std::string& text);
+
+  // The picture of the report's characteristic polynomial of letter index 0..25, a square real
+  // matrix: the numbers the picture draws and their text. Errors are shown; kStopped when the
+  // work was stopped.
+  Status ReportPicture(int letterIndex, PolyPicture& facts, std::string& text);
+  Status ReportPicture(const MatrixDocument& d, PolyPicture& facts, std::string& text);
 
   // Linear programming on the real letters F, B (constraints) and C (right-hand sides) with a
   // step budget: -1 when the run ended, 0 when the budget ran out, or the error shown.

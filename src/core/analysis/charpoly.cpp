@@ -4,6 +4,8 @@
 #include <new>
 #include <vector>
 
+#include "core/analysis/hessenberg_charpoly.h"
+
 namespace tabulo {
 namespace {
 
@@ -47,6 +49,8 @@ bool Hessenberg(std::vector<Real>& h, size_t n, Poller* poller) {
       d *= beta;
       for (size_t k = j + 1; k < n; ++k) at(r, k) -= d * v[k];
     }
+    // The reduction is most of the work: one unit per column, the recurrence the last one.
+    ReportProgress(poller, int64_t(j + 1), int64_t(n - 1));
     if (PollStop(poller, int64_t(n) * int64_t(n - j))) return false;
   }
   return true;
@@ -60,30 +64,7 @@ Status CharPolyCoefficients(const TCplx* a, int32_t n, Poller* poller, Poly& coe
     std::vector<Real> h(m * m);
     for (size_t e = 0; e < m * m; ++e) h[e] = a[e].re;
     if (!Hessenberg(h, m, poller)) return kStopped;
-    auto at = [&](size_t i, size_t j) { return h[i * m + j]; };
-    // p_k, the polynomial of the leading k x k block, in increasing powers:
-    //   p_k = (x - h_kk) p_{k-1} - sum_{i<k} h_ik (h_{i+1,i} ... h_{k,k-1}) p_{i-1}.
-    std::vector<std::vector<Real>> p(m + 1);
-    p[0] = {1};
-    for (size_t k = 1; k <= m; ++k) {
-      std::vector<Real> cur(k + 1, 0);
-      for (size_t d = 0; d < k; ++d) {
-        cur[d + 1] += p[k - 1][d];
-        cur[d] -= at(k - 1, k - 1) * p[k - 1][d];
-      }
-      Real chain = 1;
-      for (size_t i = k - 1; i-- > 0;) {
-        chain *= at(i + 1, i);
-        if (chain == 0) break;
-        const Real c = chain * at(i, k - 1);
-        for (size_t d = 0; d <= i; ++d) cur[d] -= c * p[i][d];
-      }
-      p[k] = std::move(cur);
-      if (PollStop(poller, int64_t(k) * int64_t(k))) return kStopped;
-    }
-    Poly c(m + 1);
-    for (size_t d = 0; d <= m; ++d) c[m - d] = TCplx{p[m][d], 0};
-    coefficients = std::move(c);
+    if (!charpoly_detail::HessenbergCharPoly(h, m, poller, coefficients)) return kStopped;
     return kOk;
   } catch (const std::bad_alloc&) {
     return kNoMemory;

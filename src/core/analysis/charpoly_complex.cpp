@@ -1,11 +1,12 @@
 // The characteristic polynomial of a complex matrix: a unitary Hessenberg reduction by
-// Householder reflections, then the recurrence over the leading blocks, as for real matrices.
+// Householder reflections, then the recurrence over the leading blocks that real matrices share.
 #include <cmath>
 #include <complex>
 #include <new>
 #include <vector>
 
 #include "core/analysis/charpoly.h"
+#include "core/analysis/hessenberg_charpoly.h"
 
 namespace tabulo {
 namespace {
@@ -53,28 +54,7 @@ Status ComplexCharPolyCoefficients(const TCplx* a, int32_t n, Poller* poller, Po
     std::vector<Cx> h(m * m);
     for (size_t e = 0; e < m * m; ++e) h[e] = {a[e].re, a[e].im};
     if (!ComplexHessenberg(h, m, poller)) return kStopped;
-    auto at = [&](size_t i, size_t j) { return h[i * m + j]; };
-    std::vector<std::vector<Cx>> p(m + 1);  // increasing powers
-    p[0] = {1};
-    for (size_t k = 1; k <= m; ++k) {
-      std::vector<Cx> cur(k + 1, 0);
-      for (size_t d = 0; d < k; ++d) {
-        cur[d + 1] += p[k - 1][d];
-        cur[d] -= at(k - 1, k - 1) * p[k - 1][d];
-      }
-      Cx chain = 1;
-      for (size_t i = k - 1; i-- > 0;) {
-        chain *= at(i + 1, i);
-        if (chain == Cx(0)) break;
-        const Cx c = chain * at(i, k - 1);
-        for (size_t d = 0; d <= i; ++d) cur[d] -= c * p[i][d];
-      }
-      p[k] = std::move(cur);
-      if (PollStop(poller, int64_t(k) * int64_t(k))) return kStopped;
-    }
-    Poly c(m + 1);
-    for (size_t d = 0; d <= m; ++d) c[m - d] = TCplx{p[m][d].real(), p[m][d].imag()};
-    coefficients = std::move(c);
+    if (!charpoly_detail::HessenbergCharPoly(h, m, poller, coefficients)) return kStopped;
     return kOk;
   } catch (const std::bad_alloc&) {
     return kNoMemory;

@@ -149,10 +149,13 @@ Status IntegerCharPoly(const TBigInt* entries, int32_t n, Poller* poller,
       HessenbergModP(h.data(), size_t(n), p, u);
       HessenbergCharPolyModP(h.data(), size_t(n), p, polys, images.data() + i * length);
       used.push_back(p);
+      // One unit per prime and one for the rebuild: the busy box's bar for the report.
+      ReportProgress(poller, int64_t(i + 1), int64_t(primes + 1));
       if (PollStop(poller, int64_t(count) * n)) return kStopped;
     }
     exact_detail::Remainders crt(std::move(used));
     if (!crt.ToDigits(poller, images.data(), length, length)) return kStopped;
+    ReportProgress(poller, int64_t(primes + 1), int64_t(primes + 1));
     std::vector<TBigInt> c(length);
     // The images hold increasing powers; the result is in decreasing ones.
     for (size_t k = 0; k < length; ++k) crt.Rebuild(images.data() + k, length, c[length - 1 - k]);

@@ -51,14 +51,18 @@ void AppendRoots(const ReportPolynomial& poly, const ReportWindow& w, size_t lon
     }
     text += kCrLf;
   }
-  if (poly.unconfirmed == 1) {
-    text += std::string(kWarningText) + "1" + kOneUnconfirmedText + kCrLf;
-  } else if (poly.unconfirmed > 1) {
-    text += kWarningText + std::to_string(poly.unconfirmed) + kUnconfirmedText + kCrLf;
-  }
+  AppendUnconfirmedLine(poly.unconfirmed, text);
 }
 
 }  // namespace
+
+void AppendUnconfirmedLine(int32_t unconfirmed, std::string& text) {
+  if (unconfirmed == 1) {
+    text += std::string(kWarningText) + "1" + kOneUnconfirmedText + kCrLf;
+  } else if (unconfirmed > 1) {
+    text += kWarningText + std::to_string(unconfirmed) + kUnconfirmedText + kCrLf;
+  }
+}
 
 size_t AppendCoefficientLines(const Poly& c, const ReportWindow& w, std::string& text) {
   std::vector<std::string> texts;

@@ -20,6 +20,9 @@ inline constexpr const char* kUnconfirmedText =
     " ra\xed"
     "zes n\xe3o puderam ser confirmadas";
 
+// Appends the warning line for `unconfirmed` roots; nothing when there are none.
+void AppendUnconfirmedLine(int32_t unconfirmed, std::string& text);
+
 // A report text window holds at most this many characters.
 inline constexpr size_t kReportRoom = 64000;
 

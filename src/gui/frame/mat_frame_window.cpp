@@ -27,6 +27,7 @@
 #include "gui/dialogs/ech_dlg.h"
 #include "gui/frame/mat_icon.h"
 #include "gui/frame/mode_banner.h"
+#include "gui/frame/picture_menus.h"
 #include "gui/matwin/disp_win.h"
 #include "gui/toolkit/dialogs.h"
 #include "gui/toolkit/qt_text.h"
@@ -190,6 +191,7 @@ void TMatFrame::RebuildLetterMenus() {
     list->insertAction(before, add(list, 500 + letter));
     if (report) report->addAction(add(report, 530 + letter));
   }
+  RebuildPictureMenus(*this);
   for (int id = 400; id <= 402; ++id)
     if (QAction* a = CommandAction(id)) {
       a->setCheckable(true);
@@ -312,6 +314,7 @@ void TMatFrame::Command(int id) {
     model_.DecompositionDialog(DecompositionKind(id - kFirstDecompositionCommand));
     return;
   }
+  if (PictureMenuCommand(*this, id)) return;
   switch (id) {
     case kInverseStepsCommand:
     case kSystemStepsCommand:

@@ -17,6 +17,7 @@
 #include "core/documents/window_header.h"
 #include "core/numbers/random.h"
 #include "gui/matwin/formats_menu.h"
+#include "gui/matwin/picture_windows.h"
 #include "gui/toolkit/dialog_builder.h"
 #include "gui/toolkit/dialogs.h"
 #include "gui/toolkit/give_back_focus.h"
@@ -471,6 +472,12 @@ void TMatWin::Command(int id) {
       return;
     case 603:
       model_.ExportMatrixText(doc_);
+      return;
+    case kGeometryCommand:
+      OpenGeometryWindow(model_, doc_, parentWidget());
+      return;
+    case kPolyPictureCommand:
+      OpenPolyPictureWindow(model_, doc_, parentWidget());
       return;
     case 622:
       model_.TeXMatrixCommand(doc_);

@@ -7,9 +7,11 @@
 #include <random>
 #include <vector>
 
+#include "core/analysis/charpoly_exact.h"
 #include "core/analysis/poly_roots.h"
 #include "core/matrix/elimination.h"
 #include "core/numbers/random.h"
+#include "support/progress_log.h"
 #include "support/seed.h"
 #include "support/stop_after.h"
 
@@ -45,6 +47,23 @@ TEST(CharPolyCoefficients, StopsWhenThePollerSaysS) {
   test::StopAfter stop(3);
   Poly c;
   EXPECT_EQ(CharPolyCoefficients(a.data(), 6, &stop, c), kStopped);
+}
+
+// Both routes of the report's polynomial show how far they have come, up to the end.
+TEST(CharPolyCoefficients, ProgressGrowsToTheEndOnBothRoutes) {
+  std::mt19937 gen(test::TestSeed());
+  const int n = 20;
+  Square a = RandomAwkward(gen, n);
+  test::ProgressLog real;
+  Poly c;
+  ASSERT_EQ(CharPolyCoefficients(a.data(), n, &real, c), kOk);
+  EXPECT_TRUE(real.GrewToTheEnd(3));
+  std::vector<TBigInt> entries(size_t(n) * n);
+  for (size_t k = 0; k < entries.size(); ++k) BigFromInt(entries[k], int32_t(gen() % 19) - 9);
+  test::ProgressLog exact;
+  std::vector<TBigInt> coefficients;
+  ASSERT_EQ(IntegerCharPoly(entries.data(), n, &exact, coefficients), kOk);
+  EXPECT_TRUE(exact.GrewToTheEnd(3));
 }
 
 // A = S D S^-1 with S a product of integer shears, so A has integer entries and the eigenvalues

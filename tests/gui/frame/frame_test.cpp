@@ -78,7 +78,7 @@ TEST_F(FrameWindowTest, EachModeHasItsTitleAndMenuBar) {
   test::Settle();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(frame->findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size(),
-            4);  // Matriz, Modo, Calc, Ajuda
+            5);  // Matriz, Modo, Calc, Geometria, Ajuda
   EXPECT_NE(frame->CommandAction(633), nullptr);
   EXPECT_NE(frame->CommandAction(634), nullptr);
   EXPECT_EQ(FromQt(frame->CommandAction(330)->text()), "Aju&da");

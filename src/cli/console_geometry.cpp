@@ -1,0 +1,16 @@
+#include "cli/console.h"
+#include "cli/console_words.h"
+
+namespace tabulo::cli {
+
+// Prints in numbers what the geometry window draws.
+bool Console::GeometryCommand(const Words& w, std::string& error) {
+  int letter;
+  if (w.size() != 2 || !Letter(w[1], letter, error)) return false;
+  MatrixGeometry facts;
+  std::string text;
+  if (frame_.Geometry(letter - 1, facts, text) == kOk) host_.PrintRaw(text);
+  return true;
+}
+
+}  // namespace tabulo::cli
