@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/analysis/report_poly.h"
-#include "core/matrix/elimination.h"
+#include "core/matrix/real/elimination.h"
 #include "core/numbers/number_text.h"
 
 namespace tabulo {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <new>
 
-#include "core/matrix/exact_decimal.h"
+#include "core/matrix/exact/exact_decimal.h"
 #include "core/matrix/fraction_text.h"
 #include "core/numbers/shortest_real.h"
 

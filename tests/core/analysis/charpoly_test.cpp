@@ -9,7 +9,7 @@
 
 #include "core/analysis/charpoly_exact.h"
 #include "core/analysis/poly_roots.h"
-#include "core/matrix/elimination.h"
+#include "core/matrix/real/elimination.h"
 #include "core/numbers/random.h"
 #include "support/progress_log.h"
 #include "support/seed.h"

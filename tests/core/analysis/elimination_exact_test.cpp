@@ -13,8 +13,8 @@
 
 #include "core/analysis/report.h"
 #include "core/analysis/solve.h"
-#include "core/matrix/elimination.h"
-#include "core/matrix/exact.h"
+#include "core/matrix/exact/exact.h"
+#include "core/matrix/real/elimination.h"
 #include "support/seed.h"
 
 namespace tabulo {

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "core/matrix/elimination.h"
+#include "core/matrix/real/elimination.h"
 #include "support/seed.h"
 
 namespace tabulo {

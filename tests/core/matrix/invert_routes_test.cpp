@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "core/matrix/elimination.h"
-#include "core/matrix/elimination_internal.h"
+#include "core/matrix/real/elimination.h"
+#include "core/matrix/real/elimination_internal.h"
 #include "support/seed.h"
 
 namespace tabulo {
