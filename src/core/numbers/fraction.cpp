@@ -49,6 +49,18 @@ Status FracDifference(Poller* poller, TBigInt& outN, TBigInt& outD, const TBigIn
   return FracCombine(poller, outN, outD, a, b, c, d, true);
 }
 
+Status FracProduct(Poller* poller, TBigInt& outN, TBigInt& outD, const TBigInt& a, const TBigInt& b,
+                   const TBigInt& c, const TBigInt& e) {
+  TBigInt n, d;
+  Status s = BigMul(poller, n, a, b);
+  if (s == kOk) s = BigMul(poller, d, c, e);
+  if (s == kOk) s = ReduceFraction(poller, n, d);
+  if (s != kOk) return s;
+  outN = std::move(n);
+  outD = std::move(d);
+  return kOk;
+}
+
 namespace {
 
 constexpr size_t kMaxExponentDigits = 5;

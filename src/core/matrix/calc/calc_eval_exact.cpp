@@ -6,20 +6,6 @@
 namespace tabulo::calc_detail {
 namespace {
 
-// n/d = (a * b) / (c * e), reduced: the scalar product and, with the factors crossed, the
-// scalar quotient.
-Status ScalarRatio(Poller* poller, TCalcNode& node, const TBigInt& a, const TBigInt& b,
-                   const TBigInt& c, const TBigInt& e) {
-  TBigInt n, d;
-  Status s = BigMul(poller, n, a, b);
-  if (s == kOk) s = BigMul(poller, d, c, e);
-  if (s == kOk) s = ReduceFraction(poller, n, d);
-  if (s != kOk) return s;
-  node.numerator = std::move(n);
-  node.denominator = std::move(d);
-  return kOk;
-}
-
 Status SumOrDifference(Poller* poller, TCalcNode& node, const TCalcNode& l, const TCalcNode& r) {
   bool plus = node.type == '+';
   if (!l.HoldsMatrix() && !r.HoldsMatrix()) {
@@ -40,7 +26,8 @@ Status SumOrDifference(Poller* poller, TCalcNode& node, const TCalcNode& l, cons
 
 Status Product(Poller* poller, TCalcNode& node, const TCalcNode& l, const TCalcNode& r) {
   if (!l.HoldsMatrix() && !r.HoldsMatrix()) {
-    return ScalarRatio(poller, node, l.numerator, r.numerator, l.denominator, r.denominator);
+    return FracProduct(poller, node.numerator, node.denominator, l.numerator, r.numerator,
+                       l.denominator, r.denominator);
   }
   if (!l.HoldsMatrix())
     return ExactScale(poller, node.matrix, l.numerator, l.denominator, r.matrix);
@@ -54,7 +41,8 @@ Status Quotient(Poller* poller, TCalcNode& node, const TCalcNode& l, const TCalc
   if (!r.HoldsMatrix()) {
     if (BigIsZero(r.numerator)) return kCannotCompute;
     if (!l.HoldsMatrix()) {
-      return ScalarRatio(poller, node, l.numerator, r.denominator, l.denominator, r.numerator);
+      return FracProduct(poller, node.numerator, node.denominator, l.numerator, r.denominator,
+                         l.denominator, r.numerator);
     }
     return ExactScale(poller, node.matrix, r.denominator, r.numerator, l.matrix);
   }

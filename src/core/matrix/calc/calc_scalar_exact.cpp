@@ -7,19 +7,6 @@
 namespace tabulo {
 namespace {
 
-// n/d = (a * b) / (c * e), reduced.
-Status Ratio(TCalcNode& node, const TBigInt& a, const TBigInt& b, const TBigInt& c,
-             const TBigInt& e) {
-  TBigInt n, d;
-  Status s = BigMul(nullptr, n, a, b);
-  if (s == kOk) s = BigMul(nullptr, d, c, e);
-  if (s == kOk) s = ReduceFraction(nullptr, n, d);
-  if (s != kOk) return s;
-  node.numerator = std::move(n);
-  node.denominator = std::move(d);
-  return kOk;
-}
-
 // x = x^k by squaring, for k >= 0.
 Status WholePower(TBigInt& x, int32_t k) {
   TBigInt result, base = x;
@@ -71,10 +58,12 @@ Status EvalExactNode(TCalcNode& node) {
       return FracDifference(nullptr, node.numerator, node.denominator, l.numerator, l.denominator,
                             r.numerator, r.denominator);
     case '*':
-      return Ratio(node, l.numerator, r.numerator, l.denominator, r.denominator);
+      return FracProduct(nullptr, node.numerator, node.denominator, l.numerator, r.numerator,
+                         l.denominator, r.denominator);
     case '/':
       if (BigIsZero(r.numerator)) return kCannotCompute;
-      return Ratio(node, l.numerator, r.denominator, l.denominator, r.numerator);
+      return FracProduct(nullptr, node.numerator, node.denominator, l.numerator, r.denominator,
+                         l.denominator, r.numerator);
     case '^':
       return Power(node, l, r);
   }
