@@ -6,6 +6,7 @@
 
 #include "app/cp1252.h"
 #include "app/message_table.h"
+#include "resources/named_ids.h"
 
 namespace tabulo::cli {
 
@@ -41,7 +42,7 @@ int ConsoleHost::AskUser(const std::string&, const std::string& text, AskKind ki
 }
 
 bool ConsoleHost::ConfirmOverwrite() {
-  Question(MessageTable(13), yes_ ? "sim" : "n\xe3o");
+  Question(MessageTable(msg::kOverwriteExisting), yes_ ? "sim" : "n\xe3o");
   return yes_;
 }
 
@@ -119,7 +120,7 @@ void ConsoleHost::WorkEnded(bool interrupted) {
   progress_.Clear();
   EraseProgressLine();
   if (!interrupted) return;
-  std::string line = Cp1252ToUtf8(MessageTable(2200)) + "\n";  // "interrompido"
+  std::string line = Cp1252ToUtf8(MessageTable(msg::kInterrupted)) + "\n";  // "interrompido"
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 

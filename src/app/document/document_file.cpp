@@ -7,6 +7,7 @@
 #include "core/documents/file_io.h"
 #include "core/documents/matrix_file.h"
 #include "core/documents/window_defaults.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
@@ -73,15 +74,16 @@ bool MatrixDocument::Save(Host& host) {
     if (!host.ChooseSaveFile(fileDialog, path)) return false;
     // No answer to the question could make a folder a file.
     if (IsFolder(path)) {
-      host.ShowErrorMessage(kCannotSave, MessageTable(62));
+      host.ShowErrorMessage(kCannotSave, MessageTable(msg::kErrorTitle));
       return false;
     }
     if (FileExists(path) &&
-        host.AskUser(MessageTable(2), MessageTable(13), AskKind::kYesNoCancel) != kAnswerYes)
+        host.AskUser(MessageTable(msg::kWarning), MessageTable(msg::kOverwriteExisting),
+                     AskKind::kYesNoCancel) != kAnswerYes)
       return false;
   }
   if (WriteTo(path) != kOk) {
-    host.ShowErrorMessage(kCannotSave, MessageTable(62));
+    host.ShowErrorMessage(kCannotSave, MessageTable(msg::kErrorTitle));
     return false;
   }
   return true;
@@ -89,7 +91,8 @@ bool MatrixDocument::Save(Host& host) {
 
 bool MatrixDocument::AskSaveChanges(Host& host) {
   if (!changed) return true;
-  int answer = host.AskUser(MessageTable(2), SaveChangesText(fileName), AskKind::kYesNoCancel);
+  int answer =
+      host.AskUser(MessageTable(msg::kWarning), SaveChangesText(fileName), AskKind::kYesNoCancel);
   if (answer == kAnswerYes) return Save(host);
   if (answer == kAnswerNo) {
     changed = false;

@@ -4,6 +4,7 @@
 
 #include "app/document/matrix_document.h"
 #include "app/message_table.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
@@ -55,7 +56,7 @@ std::vector<GridText> GridTexts(const GridLayout& l, const MatrixDocument& d) {
   // The denominator line belongs to the numerators; the other views show whole values.
   if (m.kind == mkInteger && d.integerView == IntegerView::kNumerators)
     out.push_back({l.ColumnRight(d.visibleColumns - 1), l.RowTop(d.visibleRows),
-                   MessageTable(229) + " " + d.EntryText(m.count()), kBorder});
+                   MessageTable(msg::kDenominatorWord) + " " + d.EntryText(m.count()), kBorder});
   if (d.visibleColumns < m.cols)
     out.push_back({l.clientWidth - l.barThickness - l.margin, l.BottomLine(),
                    "/" + std::to_string(m.cols), kBorder});

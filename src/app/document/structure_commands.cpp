@@ -7,6 +7,7 @@
 #include "app/message_table.h"
 #include "app/toolkit/ask_input.h"
 #include "core/numbers/real.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
@@ -25,7 +26,7 @@ bool AskPair(Host& host, const char* templateName, int32_t first, int32_t second
 }
 
 bool Report(Host& host, Status s) {
-  if (s != kOk) host.ShowErrorMessage(s, MessageTable(62));
+  if (s != kOk) host.ShowErrorMessage(s, MessageTable(msg::kErrorTitle));
   return s == kOk;
 }
 
@@ -40,7 +41,8 @@ template <class Edit>
 bool InsertCommand(Host& host, int promptEntry, Edit edit) {
   int32_t at = 2;
   // The range check is the document's; the prompt only needs the number.
-  if (AskNumber(host, 5, promptEntry, INT32_MIN, INT32_MAX, at, false) == kAskNumberCancelled)
+  if (AskNumber(host, msg::kInput, promptEntry, INT32_MIN, INT32_MAX, at, false) ==
+      kAskNumberCancelled)
     return false;
   return Report(host, edit(at));
 }
@@ -64,11 +66,11 @@ bool DeleteColumnsCommand(Host& host, MatrixDocument& d) {
 }
 
 bool InsertRowCommand(Host& host, MatrixDocument& d) {
-  return InsertCommand(host, 103, [&](int32_t at) { return d.InsertRow(at); });
+  return InsertCommand(host, msg::kNewRowNumber, [&](int32_t at) { return d.InsertRow(at); });
 }
 
 bool InsertColumnCommand(Host& host, MatrixDocument& d) {
-  return InsertCommand(host, 102, [&](int32_t at) { return d.InsertColumn(at); });
+  return InsertCommand(host, msg::kNewColumnNumber, [&](int32_t at) { return d.InsertColumn(at); });
 }
 
 bool SwapRowsCommand(Host& host, MatrixDocument& d) {
@@ -84,7 +86,8 @@ bool SwapColumnsCommand(Host& host, MatrixDocument& d) {
 bool MinusGlyphCommand(Host& host, MatrixDocument& d) {
   const EntryFormat before = d.format;
   int32_t code = static_cast<unsigned char>(d.format.minusGlyph);
-  if (AskNumber(host, 3, 4, INT32_MIN, INT32_MAX, code, false) == kAskNumberCancelled)
+  if (AskNumber(host, msg::kLongHyphen, msg::kMinusGlyphPrompt, INT32_MIN, INT32_MAX, code,
+                false) == kAskNumberCancelled)
     d.SwitchMinusGlyphOff();
   else
     Report(host, d.SetMinusGlyph(code));

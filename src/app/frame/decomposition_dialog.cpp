@@ -6,7 +6,7 @@
 namespace tabulo {
 namespace {
 
-namespace msg = decomposition_msg;
+namespace dmsg = decomposition_msg;
 
 struct DialogShape {
   const char* templateName;
@@ -17,20 +17,20 @@ struct DialogShape {
 DialogShape ShapeOf(DecompositionKind kind) {
   switch (kind) {
     case DecompositionKind::kEigen:
-      return {"LETTERS2", {"A", "V"}, {msg::kPromptMatrix, msg::kPromptVectors}};
+      return {"LETTERS2", {"A", "V"}, {dmsg::kPromptMatrix, dmsg::kPromptVectors}};
     case DecompositionKind::kDiagonalize:
-      return {"LETTERS3", {"A", "P", "D"}, {msg::kPromptMatrix, 0, 0}};
+      return {"LETTERS3", {"A", "P", "D"}, {dmsg::kPromptMatrix, 0, 0}};
     case DecompositionKind::kLu:
-      return {"LETTERS4", {"A", "P", "L", "U"}, {msg::kPromptMatrix, 0, 0, 0}};
+      return {"LETTERS4", {"A", "P", "L", "U"}, {dmsg::kPromptMatrix, 0, 0, 0}};
     case DecompositionKind::kQr:
-      return {"LETTERS3", {"A", "Q", "R"}, {msg::kPromptMatrix, 0, 0}};
+      return {"LETTERS3", {"A", "Q", "R"}, {dmsg::kPromptMatrix, 0, 0}};
     case DecompositionKind::kLeastSquares:
       return {"LETTERS3", {"M", "B", "X"}, {0, 0, 0}};
     case DecompositionKind::kSpaces:
       return {"LETTERS5",
               {"A", "R", "C", "N", "E"},
-              {msg::kPromptMatrix, msg::kPromptRow, msg::kPromptColumn, msg::kPromptNull,
-               msg::kPromptLeft}};
+              {dmsg::kPromptMatrix, dmsg::kPromptRow, dmsg::kPromptColumn, dmsg::kPromptNull,
+               dmsg::kPromptLeft}};
   }
   return {};
 }
@@ -55,11 +55,11 @@ void MatFrame::DecompositionDialog(DecompositionKind kind) {
     prompts.push_back(shape.prompts[k] ? MessageTable(shape.prompts[k]) : shape.presets[k]);
   std::vector<std::string>& fields = decompositionFields_[int(kind)];
   if (fields.empty()) fields = shape.presets;
-  std::string title = MessageTable(msg::kTitles + int(kind));
+  std::string title = MessageTable(dmsg::kTitles + int(kind));
   if (host_.AskFields(shape.templateName, title, prompts, fields, 1) != kAnswerOk) return;
   std::vector<int> l(fields.size());
   for (size_t k = 0; k < fields.size(); ++k)
-    if (!ReadLetter(fields[k], l[k])) return ShowError(msg::kLetterExpected);
+    if (!ReadLetter(fields[k], l[k])) return ShowError(dmsg::kLetterExpected);
   switch (kind) {
     case DecompositionKind::kEigen:
       EigenCommand(l[0], l[1]);

@@ -13,7 +13,7 @@
 namespace tabulo {
 namespace {
 
-namespace msg = decomposition_msg;
+namespace dmsg = decomposition_msg;
 constexpr const char* kCrLf = "\r\n";
 
 std::string Line(int entry, const std::string& value = "") {
@@ -40,7 +40,7 @@ void MatFrame::StoreDecomposition(int sourceLetter, std::vector<DecompositionPar
   std::string source(1, LetterName(sourceLetter + 1));
   for (DecompositionPart& part : parts) {
     if (part.matrix.count() == 0) continue;  // an empty basis has nothing to store
-    report += MessageTable(part.notesEntry) + source + ": " + MessageTable(msg::kStoredIn) +
+    report += MessageTable(part.notesEntry) + source + ": " + MessageTable(dmsg::kStoredIn) +
               LetterName(part.letter + 1) + kCrLf;
     StoreGenerated(workKind(), part.letter,
                    {kOk, std::move(part.matrix), MessageTable(part.notesEntry) + source});
@@ -63,12 +63,12 @@ Status MatFrame::LuCommand(int src, int p, int l, int u) {
     if (s > 0) ShowError(s);
     return s;
   }
-  std::string report = Line(msg::kLuTitle) + Line(msg::kRank, std::to_string(r.rank)) +
-                       Line(msg::kExchanges, std::to_string(r.exchanges));
+  std::string report = Line(dmsg::kLuTitle) + Line(dmsg::kRank, std::to_string(r.rank)) +
+                       Line(dmsg::kExchanges, std::to_string(r.exchanges));
   StoreDecomposition(src,
-                     {{p, std::move(r.p), msg::kNotesP},
-                      {l, std::move(r.l), msg::kNotesL},
-                      {u, std::move(r.u), msg::kNotesU}},
+                     {{p, std::move(r.p), dmsg::kNotesP},
+                      {l, std::move(r.l), dmsg::kNotesL},
+                      {u, std::move(r.u), dmsg::kNotesU}},
                      std::move(report));
   return kOk;
 }
@@ -85,13 +85,13 @@ Status MatFrame::QrCommand(int src, int q, int r) {
     if (s > 0) ShowError(s);
     return s;
   }
-  int kindLine = workKind() == mkInteger ? msg::kQrInteger
-                 : workKind() == mkReal  ? msg::kQrReal
-                                         : msg::kQrComplex;
+  int kindLine = workKind() == mkInteger ? dmsg::kQrInteger
+                 : workKind() == mkReal  ? dmsg::kQrReal
+                                         : dmsg::kQrComplex;
   std::string report =
-      Line(msg::kQrTitle) + Line(kindLine) + Line(msg::kRank, std::to_string(out.rank));
+      Line(dmsg::kQrTitle) + Line(kindLine) + Line(dmsg::kRank, std::to_string(out.rank));
   StoreDecomposition(src,
-                     {{q, std::move(out.q), msg::kNotesQ}, {r, std::move(out.r), msg::kNotesR}},
+                     {{q, std::move(out.q), dmsg::kNotesQ}, {r, std::move(out.r), dmsg::kNotesR}},
                      std::move(report));
   return kOk;
 }
@@ -110,11 +110,11 @@ Status MatFrame::LeastSquaresCommand(int m, int b, int x) {
     return s;
   }
   int decimals = dm->format.decimals;
-  std::string report = Line(msg::kLsqTitle) + Line(msg::kRank, std::to_string(r.rank)) +
-                       Line(msg::kResidualNorm, FormatReal(r.residualNorm, 0, decimals));
-  if (!r.residualSquare.empty()) report += Line(msg::kResidualSquare, r.residualSquare);
-  if (r.minimumNorm) report += Line(msg::kMinimumNorm);
-  StoreDecomposition(m, {{x, std::move(r.x), msg::kNotesLsq}}, std::move(report));
+  std::string report = Line(dmsg::kLsqTitle) + Line(dmsg::kRank, std::to_string(r.rank)) +
+                       Line(dmsg::kResidualNorm, FormatReal(r.residualNorm, 0, decimals));
+  if (!r.residualSquare.empty()) report += Line(dmsg::kResidualSquare, r.residualSquare);
+  if (r.minimumNorm) report += Line(dmsg::kMinimumNorm);
+  StoreDecomposition(m, {{x, std::move(r.x), dmsg::kNotesLsq}}, std::move(report));
   return kOk;
 }
 
@@ -132,19 +132,19 @@ Status MatFrame::SpacesCommand(int src, int row, int col, int nul, int left) {
   }
   int32_t rows = d->matrix().rows, cols = d->matrix().cols;
   auto dimension = [&](int entry, int32_t dim) {
-    return Line(entry, std::to_string(dim) + (dim == 0 ? MessageTable(msg::kEmptyBasis) : ""));
+    return Line(entry, std::to_string(dim) + (dim == 0 ? MessageTable(dmsg::kEmptyBasis) : ""));
   };
   std::string report =
-      Line(msg::kRank, std::to_string(r.rank)) + dimension(msg::kRowSpace, r.rank) +
-      dimension(msg::kColumnSpace, r.rank) + dimension(msg::kNullSpace, cols - r.rank) +
-      dimension(msg::kLeftNullSpace, rows - r.rank) +
-      Line(msg::kRankNullity, std::to_string(r.rank) + " + " + std::to_string(cols - r.rank) +
-                                  " = " + std::to_string(cols));
+      Line(dmsg::kRank, std::to_string(r.rank)) + dimension(dmsg::kRowSpace, r.rank) +
+      dimension(dmsg::kColumnSpace, r.rank) + dimension(dmsg::kNullSpace, cols - r.rank) +
+      dimension(dmsg::kLeftNullSpace, rows - r.rank) +
+      Line(dmsg::kRankNullity, std::to_string(r.rank) + " + " + std::to_string(cols - r.rank) +
+                                   " = " + std::to_string(cols));
   StoreDecomposition(src,
-                     {{row, std::move(r.row), msg::kNotesRow},
-                      {col, std::move(r.col), msg::kNotesColumn},
-                      {nul, std::move(r.nul), msg::kNotesNull},
-                      {left, std::move(r.left), msg::kNotesLeftNull}},
+                     {{row, std::move(r.row), dmsg::kNotesRow},
+                      {col, std::move(r.col), dmsg::kNotesColumn},
+                      {nul, std::move(r.nul), dmsg::kNotesNull},
+                      {left, std::move(r.left), dmsg::kNotesLeftNull}},
                      std::move(report));
   return kOk;
 }

@@ -9,7 +9,7 @@
 namespace tabulo {
 namespace {
 
-namespace msg = decomposition_msg;
+namespace dmsg = decomposition_msg;
 constexpr const char* kCrLf = "\r\n";
 
 // "2", "-3/2" for an exact eigenvalue; else the window's number format, complex when needed.
@@ -20,19 +20,20 @@ std::string ValueText(const Eigenvalue& e, int decimals) {
 }
 
 std::string EigenReport(const EigenResult& r, int decimals) {
-  std::string text = MessageTable(msg::kEigenTitle) + kCrLf;
+  std::string text = MessageTable(dmsg::kEigenTitle) + kCrLf;
   for (const Eigenvalue& e : r.values) {
     std::string v = ValueText(e, decimals);
     while (!v.empty() && v.front() == ' ') v.erase(v.begin());
-    text += MessageTable(msg::kEigenvalue) + v + MessageTable(msg::kAlgebraic) +
+    text += MessageTable(dmsg::kEigenvalue) + v + MessageTable(dmsg::kAlgebraic) +
             std::to_string(e.algebraic);
-    if (e.vectorsHere) text += MessageTable(msg::kGeometric) + std::to_string(e.geometric);
+    if (e.vectorsHere) text += MessageTable(dmsg::kGeometric) + std::to_string(e.geometric);
     text += std::string(")") + kCrLf;
     if (!e.vectorsHere)
-      text += "  " + MessageTable(e.value.im != 0 ? msg::kComplexValue : msg::kIrrational) + kCrLf;
+      text +=
+          "  " + MessageTable(e.value.im != 0 ? dmsg::kComplexValue : dmsg::kIrrational) + kCrLf;
   }
   if (r.unconfirmed > 0)
-    text += MessageTable(msg::kUnconfirmed) + std::to_string(r.unconfirmed) + kCrLf;
+    text += MessageTable(dmsg::kUnconfirmed) + std::to_string(r.unconfirmed) + kCrLf;
   return text;
 }
 
@@ -49,7 +50,7 @@ Status MatFrame::EigenCommand(int src, int v) {
     if (s > 0) ShowError(s);
     return s;
   }
-  StoreDecomposition(src, {{v, std::move(r.vectors), msg::kNotesEigen}},
+  StoreDecomposition(src, {{v, std::move(r.vectors), dmsg::kNotesEigen}},
                      EigenReport(r, d->format.decimals));
   return kOk;
 }
@@ -71,18 +72,18 @@ Status MatFrame::DiagonalizeCommand(int src, int p, int dLetter) {
     std::string value = ValueText(r.shortValue, decimals);
     while (!value.empty() && value.front() == ' ') value.erase(value.begin());
     std::string text = r.shortValue.vectorsHere
-                           ? MessageTable(msg::kNotDiagonalizable) +
+                           ? MessageTable(dmsg::kNotDiagonalizable) +
                                  std::to_string(r.shortValue.geometric) + " < " +
                                  std::to_string(r.shortValue.algebraic) +
-                                 MessageTable(msg::kForEigenvalue) + value
-                           : MessageTable(msg::kNoVectorsHere) + value;
+                                 MessageTable(dmsg::kForEigenvalue) + value
+                           : MessageTable(dmsg::kNoVectorsHere) + value;
     StoreDecomposition(src, {}, text + kCrLf);
     return kOk;
   }
-  StoreDecomposition(
-      src,
-      {{p, std::move(r.p), msg::kNotesDiagonalP}, {dLetter, std::move(r.d), msg::kNotesDiagonalD}},
-      MessageTable(msg::kDiagonalizable) + kCrLf);
+  StoreDecomposition(src,
+                     {{p, std::move(r.p), dmsg::kNotesDiagonalP},
+                      {dLetter, std::move(r.d), dmsg::kNotesDiagonalD}},
+                     MessageTable(dmsg::kDiagonalizable) + kCrLf);
   return kOk;
 }
 

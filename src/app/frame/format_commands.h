@@ -1,19 +1,20 @@
 #pragma once
+#include "resources/named_ids.h"
 
 // The command ids of the table-format items: "Importar" in the frame's menus, the rest in the
 // matrix window's.
 namespace tabulo {
 
-inline constexpr int kImportCommand = 30700;
-inline constexpr int kExportTableCommand = 30701;
-inline constexpr int kCopySheetCommand = 30702;
-inline constexpr int kCopyLatexCommand = 30703;
-inline constexpr int kCopyMarkdownCommand = 30704;
-inline constexpr int kCopyOneLineCommand = 30705;
-inline constexpr int kSheetCommaCommand = 30706;
-inline constexpr int kToIntegerCommand = 30707;
-inline constexpr int kToRealCommand = 30708;
-inline constexpr int kNumeratorsViewCommand = 30709;  // then fractions, decimals
-inline constexpr int kDecimalsViewCommand = 30711;
+inline constexpr int kImportCommand = cmd::kImport;
+inline constexpr int kExportTableCommand = cmd::kExport;
+inline constexpr int kCopySheetCommand = cmd::kSpreadsheetFormat;
+inline constexpr int kCopyLatexCommand = cmd::kLatexFormat;
+inline constexpr int kCopyMarkdownCommand = cmd::kMarkdownFormat;
+inline constexpr int kCopyOneLineCommand = cmd::kOneLineFormat;
+inline constexpr int kSheetCommaCommand = cmd::kDecimalCommaFormat;
+inline constexpr int kToIntegerCommand = cmd::kCopyToIntegerMode;
+inline constexpr int kToRealCommand = cmd::kCopyToRealMode;
+inline constexpr int kNumeratorsViewCommand = cmd::kNumeratorsExact;  // then fractions, decimals
+inline constexpr int kDecimalsViewCommand = cmd::kDecimalsExact;
 
 }  // namespace tabulo

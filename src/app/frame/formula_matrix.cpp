@@ -3,6 +3,7 @@
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
 #include "core/formula/formula_fill.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
@@ -27,7 +28,7 @@ Status MatFrame::FormulaMatrix(int letterIndex, const std::string& rowsText,
   StoreOutcome out = StoreMatrix(m.kind, letterIndex + 1, std::move(m));
   // The notes name the formula even when the user kept the old matrix.
   if (MatrixDocument* d = workspace_.At(workKind(), letterIndex + 1)) {
-    d->notes = MessageTable(241) + " " + formula;
+    d->notes = MessageTable(msg::kFormulaNote) + " " + formula;
     host_.DocumentChanged(*d);
   }
   return out.status;

@@ -1,6 +1,7 @@
 #include "app/frame/mat_frame.h"
 
 #include "app/message_table.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
@@ -23,19 +24,20 @@ std::unique_ptr<MatrixDocument> NewDisplay(const char* fileName, int titleEntry)
 MatFrame::MatFrame(Host& host)
     : host_(host),
       poller_(host),
-      lp_(NewDisplay("lp.fma", 214)),
-      echelon_(NewDisplay("ech.fma", 228)),
-      ops_(NewDisplay("oper.fma", 235)) {
+      lp_(NewDisplay("lp.fma", msg::kLinearProgramData)),
+      echelon_(NewDisplay("ech.fma", msg::kEchelonTitle)),
+      ops_(NewDisplay("oper.fma", msg::kOperationsTitle)) {
   for (int mode = 0; mode < 3; ++mode) {
     const char* ext = KindExtension(KindOfMode(mode));
-    openDialogs_[mode] = {MessageTable(32 + mode), ext, std::string("noname.") + ext};
+    openDialogs_[mode] = {MessageTable(msg::kFirstMatrixFilter + mode), ext,
+                          std::string("noname.") + ext};
   }
 }
 
 MatFrame::~MatFrame() = default;
 
 void MatFrame::ShowError(Status n) {
-  host_.ShowErrorMessage(n, MessageTable(62));
+  host_.ShowErrorMessage(n, MessageTable(msg::kErrorTitle));
 }
 
 void MatFrame::ToggleWhiteBackground() {
@@ -66,7 +68,8 @@ bool MatFrame::CanClose() {
   bool anyChanged = false;
   for (MatrixDocument* d : order) anyChanged = anyChanged || d->changed;
   if (!anyChanged) return true;
-  if (host_.AskUser(MessageTable(2), MessageTable(204), AskKind::kYesNo) == kAnswerYes) {
+  if (host_.AskUser(MessageTable(msg::kWarning), MessageTable(msg::kWantToSave), AskKind::kYesNo) ==
+      kAnswerYes) {
     for (MatrixDocument* d : order)
       if (!d->AskSaveChanges(host_)) return false;
   } else {
@@ -95,7 +98,8 @@ std::unique_ptr<MatrixDocument> MatFrame::NewDocument(MatKind kind, int letter, 
   d->fileName = "mat" + std::to_string(letter) + "." + KindExtension(kind);
   d->title = std::string(1, LetterName(letter));
   d->InitColours(whiteBackground_);
-  d->fileDialog = {MessageTable(32 + ModeOfKind(kind)), KindExtension(kind), d->fileName};
+  d->fileDialog = {MessageTable(msg::kFirstMatrixFilter + ModeOfKind(kind)), KindExtension(kind),
+                   d->fileName};
   d->AutoFieldWidth();
   d->changed = true;  // a computed matrix has never been saved
   return d;

@@ -4,6 +4,7 @@
 #include "core/documents/file_kind.h"
 #include "core/documents/table_extract.h"
 #include "core/documents/text_export.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
@@ -93,10 +94,10 @@ void MatFrame::ExportMatrixText(MatrixDocument& d) {
     return;
   }
   d.exportWindow.text = std::move(text);
-  d.exportWindow.title = d.displayWindow
-                             ? MessageTable(214)
-                             : MessageTable(213) + " " + std::string(1, LetterName(d.letter()));
-  d.exportWindow.fileName = MessageTable(213) + ".txt";
+  d.exportWindow.title = d.displayWindow ? MessageTable(msg::kLinearProgramData)
+                                         : MessageTable(msg::kMatrixWord) + " " +
+                                               std::string(1, LetterName(d.letter()));
+  d.exportWindow.fileName = MessageTable(msg::kMatrixWord) + ".txt";
   host_.TextShown(d, d.exportWindow);
 }
 

@@ -4,6 +4,7 @@
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
 #include "core/documents/table_file.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
@@ -46,12 +47,14 @@ void MatFrame::ImportFile(const std::string& path) {
 }
 
 void MatFrame::ExportMatrixCommand(MatrixDocument& d) {
-  FileDialogState dialog{MessageTable(kExportFilter), "csv", MessageTable(213) + ".csv"};
+  FileDialogState dialog{MessageTable(kExportFilter), "csv",
+                         MessageTable(msg::kMatrixWord) + ".csv"};
   std::string path;
   if (!host_.ChooseSaveFile(dialog, path)) return;
   struct stat info;
   if (::stat(path.c_str(), &info) == 0 &&
-      host_.AskUser(MessageTable(2), MessageTable(13), AskKind::kYesNoCancel) != kAnswerYes)
+      host_.AskUser(MessageTable(msg::kWarning), MessageTable(msg::kOverwriteExisting),
+                    AskKind::kYesNoCancel) != kAnswerYes)
     return;
   ExportMatrixFile(d, path, SheetDecimalComma());
 }

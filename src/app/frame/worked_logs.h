@@ -6,16 +6,17 @@
 #include "core/analysis/step_log.h"
 #include "core/documents/worked_solution.h"
 #include "core/numbers/rational.h"
+#include "resources/named_ids.h"
 
 // The step logs of the three display windows, and the words that turn a log into sentences.
 namespace tabulo {
 
 // The commands of the display windows' "Passos" menu and of the frame's Calc menu.
-inline constexpr int kShowStepsCommand = 31000;
-inline constexpr int kStepsLatexCommand = 31001;
-inline constexpr int kStepsMarkdownCommand = 31002;
-inline constexpr int kInverseStepsCommand = 31003;
-inline constexpr int kSystemStepsCommand = 31004;
+inline constexpr int kShowStepsCommand = cmd::kSteps;
+inline constexpr int kStepsLatexCommand = cmd::kLatexSteps;
+inline constexpr int kStepsMarkdownCommand = cmd::kMarkdownSteps;
+inline constexpr int kInverseStepsCommand = cmd::kInverseSteps;
+inline constexpr int kSystemStepsCommand = cmd::kSystemSteps;
 
 // Which display a log belongs to.
 enum class StepsOf { kEchelon, kOps, kLp };

@@ -10,6 +10,7 @@
 #include "core/analysis/line_ops_exact.h"
 #include "core/analysis/rational_matrix.h"
 #include "core/documents/file_io.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
@@ -162,10 +163,11 @@ void MatFrame::ExportStepsCommand(StepsOf which, StepsForm form) {
   if (!host_.ChooseSaveFile(dialog, path)) return;
   struct stat info;
   if (::stat(path.c_str(), &info) == 0 &&
-      host_.AskUser(MessageTable(2), MessageTable(13), AskKind::kYesNoCancel) != kAnswerYes)
+      host_.AskUser(MessageTable(msg::kWarning), MessageTable(msg::kOverwriteExisting),
+                    AskKind::kYesNoCancel) != kAnswerYes)
     return;
   if (ExportSteps(which, form, path) == kOk)
-    host_.AskUser(MessageTable(88), MessageTable(89), AskKind::kOk);
+    host_.AskUser(MessageTable(msg::kSuccess), MessageTable(msg::kTeXSaved), AskKind::kOk);
 }
 
 }  // namespace tabulo

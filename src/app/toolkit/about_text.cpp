@@ -5,6 +5,7 @@
 #include "app/message_table.h"
 #include "app/program/program_options.h"
 #include "app/program/program_version.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
@@ -15,13 +16,13 @@ constexpr int kVersionWord = 2100, kForLinux = 2101;
 }  // namespace
 
 std::string AboutTitle() {
-  return MessageTable(298) + " [v " + kProgramVersion + "]";
+  return MessageTable(msg::kAboutTitle) + " [v " + kProgramVersion + "]";
 }
 
 std::string AboutText() {
   std::vector<std::string> lines{
       "", MessageTable(kVersionWord) + " " + kProgramVersion + " " + MessageTable(kForLinux),
-      MessageTable(1440) + " " + BuildDateText(), ""};
+      MessageTable(msg::kBuiltWord) + " " + BuildDateText(), ""};
   for (int entry = 301; entry <= 308; ++entry) {
     lines.push_back(MessageTable(entry));
     if (entry == 303 || entry == 307) lines.emplace_back();
@@ -29,7 +30,7 @@ std::string AboutText() {
   lines.emplace_back();
   for (int entry = 310; !MessageTable(entry).empty(); ++entry) lines.push_back(MessageTable(entry));
   lines.emplace_back();
-  lines.push_back(MessageTable(309));
+  lines.push_back(MessageTable(msg::kSuggestionsWelcome));
   std::string text;
   for (size_t i = 0; i < lines.size(); ++i) text += (i ? "\r\n" : "") + lines[i];
   return text;

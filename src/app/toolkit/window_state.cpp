@@ -2,6 +2,7 @@
 
 #include "app/message_table.h"
 #include "core/documents/window_defaults.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
@@ -54,15 +55,15 @@ void ApplySettingsFile(const WindowSettingsFile& file, WindowState& state) {
 
 std::string FormatTemplateName(int32_t kind) {
   switch (kind) {
-    case 2:
+    case kWidthFormat:
       return "FW";
-    case 3:
+    case kWidthDecimalsFormat:
       return "FWDP";
-    case 5:
+    case kDecimalsScientificFormat:
       return "DPSN";
-    case 15:
+    case kWidthDecimalsScientificFormat:
       return "FWDPSN";
-    case 19:
+    case kWidthDecimalsTabFormat:
       return "FWDPTAB";
     default:
       return "DP";
@@ -81,7 +82,7 @@ std::string BaseName(const std::string& path) {
 }
 
 std::string SaveChangesText(const std::string& fileName) {
-  return MessageTable(1) + BaseName(fileName) + "?";
+  return MessageTable(msg::kSaveChangesTo) + BaseName(fileName) + "?";
 }
 
 }  // namespace tabulo

@@ -54,8 +54,15 @@ struct WindowState {
 WindowSettingsFile SettingsFileOf(const WindowState& state);
 void ApplySettingsFile(const WindowSettingsFile& file, WindowState& state);
 
-// The format dialog's template for a format dialog kind: 2 "FW", 3 "FWDP", 5 "DPSN",
-// 15 "FWDPSN", 19 "FWDPTAB", anything else "DP".
+// Format dialog kinds, a set of bits naming the fields the dialog shows (1 decimals, 2 width,
+// 4 scientific), each with its own template: "FW", "FWDP", "DPSN", "FWDPSN", "FWDPTAB".
+inline constexpr int32_t kWidthFormat = 2;
+inline constexpr int32_t kWidthDecimalsFormat = 3;
+inline constexpr int32_t kDecimalsScientificFormat = 5;
+inline constexpr int32_t kWidthDecimalsScientificFormat = 15;
+inline constexpr int32_t kWidthDecimalsTabFormat = 19;
+
+// The format dialog's template for a format dialog kind; anything else is "DP".
 std::string FormatTemplateName(int32_t kind);
 
 // The file name without folder and extension ("/tmp/mat1.fma" -> "mat1").

@@ -14,16 +14,9 @@
 #include "gui/dialogs/solve_dlg.h"
 #include "gui/frame/mat_frame_window.h"
 #include "gui/matwin/disp_win.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
-namespace {
-
-constexpr int kNewMatrix = 500, kRotation2D = 630, kRotation3D = 631, kIntegerRotation = 634,
-              kProjectReflect = 632, kUnimodular = 633, kFormula = 560, kCopyColumn = 620,
-              kSolve = 617, kLinearProgram = 616, kEchelon = 619, kOperations = 662;
-
-}  // namespace
-
 // One dialog per command, made on first use; each comes back where the user left it.
 struct CommandDialogs::Dialogs {
   std::map<int, std::unique_ptr<TCommandDlg>> byCommand;
@@ -46,36 +39,36 @@ TCommandDlg* CommandDialogs::Make(int command) {
       dialogs_->positions.try_emplace(command, std::array<int32_t, 2>{-1, -1}).first->second.data();
   std::unique_ptr<TCommandDlg> made;
   switch (command) {
-    case kNewMatrix:
+    case cmd::kNewMatrix:
       made = std::make_unique<TNewMatDlg>(parent, model_, position);
       break;
-    case kRotation2D:
+    case cmd::kRotation2D:
       made = std::make_unique<TRot2Dlg>(parent, model_, position);
       break;
-    case kRotation3D:
+    case cmd::kRotation3D:
       made = std::make_unique<TRot3Dlg>(parent, model_, position);
       break;
-    case kIntegerRotation:
+    case cmd::kIntegerRotation3D:
       made = std::make_unique<TIRot3Dlg>(parent, model_, position);
       break;
-    case kProjectReflect:
+    case cmd::kReflectProject:
       made = std::make_unique<TProRefDlg>(parent, model_, position);
       break;
-    case kUnimodular:
+    case cmd::kUnitary:
       made = std::make_unique<TUniDlg>(parent, model_, position);
       break;
-    case kFormula:
+    case cmd::kFormula:
       made = std::make_unique<TFmlaDlg>(parent, model_, position);
       break;
-    case kCopyColumn:
+    case cmd::kCopyColumn:
       made = std::make_unique<TCopyDlg>(parent, model_, position);
       break;
-    case kSolve:
+    case cmd::kSolve:
       made = std::make_unique<TSolveDlg>(parent, model_, position);
       break;
-    case kLinearProgram:
-    case kEchelon:
-    case kOperations:
+    case cmd::kLinearProgram:
+    case cmd::kEchelon:
+    case cmd::kLineOperations:
       made = MakeDisplayDialog(command, position);
       break;
     default:
@@ -90,21 +83,22 @@ std::unique_ptr<TCommandDlg> CommandDialogs::MakeDisplayDialog(int command, int3
   QWidget* parent = &frame_;
   TDispWin& window = DisplayWindow(command);
   std::unique_ptr<TDisplayDlg> made;
-  if (command == kLinearProgram) made = std::make_unique<TLPDlg>(parent, model_, position);
-  if (command == kEchelon) made = std::make_unique<TEchDlg>(parent, model_, position);
-  if (command == kOperations) made = std::make_unique<TOperDlg>(parent, model_, position);
+  if (command == cmd::kLinearProgram) made = std::make_unique<TLPDlg>(parent, model_, position);
+  if (command == cmd::kEchelon) made = std::make_unique<TEchDlg>(parent, model_, position);
+  if (command == cmd::kLineOperations) made = std::make_unique<TOperDlg>(parent, model_, position);
   made->SetDisplayHider([&window] { window.Hide(); });
   return made;
 }
 
 TDispWin& CommandDialogs::DisplayWindow(int command) {
-  if (command == kLinearProgram) return frame_.lpDisplayWindow();
-  if (command == kEchelon) return frame_.echelonDisplayWindow();
+  if (command == cmd::kLinearProgram) return frame_.lpDisplayWindow();
+  if (command == cmd::kEchelon) return frame_.echelonDisplayWindow();
   return frame_.opsDisplayWindow();
 }
 
 bool CommandDialogs::Show(int command) {
-  if (command == kLinearProgram || command == kEchelon || command == kOperations) {
+  if (command == cmd::kLinearProgram || command == cmd::kEchelon ||
+      command == cmd::kLineOperations) {
     TDispWin& window = DisplayWindow(command);
     window.document().hidden = false;
     frame_.DocumentShown(window.document());
@@ -117,9 +111,9 @@ bool CommandDialogs::Show(int command) {
 }
 
 void CommandDialogs::ModeChanged(int oldMode, int newMode) {
-  if (auto* newMatrix = static_cast<TNewMatDlg*>(Find(kNewMatrix)))
+  if (auto* newMatrix = static_cast<TNewMatDlg*>(Find(cmd::kNewMatrix)))
     newMatrix->ModeChanged(oldMode, newMode);
-  if (TCommandDlg* unimodular = Find(kUnimodular); unimodular && newMode != 2)
+  if (TCommandDlg* unimodular = Find(cmd::kUnitary); unimodular && newMode != 2)
     unimodular->HideDialog();
 }
 

@@ -8,6 +8,7 @@
 #include "app/document/matrix_document.h"
 #include "app/host.h"
 #include "gui/toolkit/dialog_builder.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
@@ -44,7 +45,7 @@ void TCommandDlg::ShowOnTop() {
 }
 
 void TCommandDlg::Command(int id) {
-  if (id == 91)
+  if (id == ctl::kApply)
     Create();
   else
     TDlg::Command(id);

@@ -1,6 +1,7 @@
 #include "gui/dialogs/ech_dlg.h"
 
 #include "app/frame/mat_frame.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
@@ -11,34 +12,34 @@ constexpr int32_t kToTheEnd = 2147483646;
 
 TEchDlg::TEchDlg(QWidget* parent, MatFrame& model, int32_t* position)
     : TDisplayDlg(parent, "ECH", model, model.echelonDisplay(), position) {
-  FillLetters(295, 'M');
-  FillLetters(296, 'E');
-  OnSelectionChange(295, [this] { counter_ = -1; });
+  FillLetters(ctl::kList5, 'M');
+  FillLetters(ctl::kList6, 'E');
+  OnSelectionChange(ctl::kList5, [this] { counter_ = -1; });
 }
 
 // "final" leaves the counter, so "passos" goes on from where it stood.
 void TEchDlg::Create() {
-  model().EchelonStep(LetterIndex(295), kToTheEnd);
+  model().EchelonStep(LetterIndex(ctl::kList5), kToTheEnd);
 }
 
 void TEchDlg::Restart() {
   counter_ = -1;
-  model().EchelonStep(LetterIndex(295), kToTheEnd);
+  model().EchelonStep(LetterIndex(ctl::kList5), kToTheEnd);
 }
 
 void TEchDlg::Command(int id) {
   // A missing matrix or an open edit leave the display as it was, without a message.
   switch (id) {
-    case 654:
-      model().EchelonStep(LetterIndex(295), counter_ + 1);
+    case ctl::kSteps:
+      model().EchelonStep(LetterIndex(ctl::kList5), counter_ + 1);
       ++counter_;
       return;
-    case 655:
-      model().EchelonStep(LetterIndex(295), 0);
+    case ctl::kRename:
+      model().EchelonStep(LetterIndex(ctl::kList5), 0);
       counter_ = 0;
       return;
-    case 58:
-      model().SaveEchelonDisplay(LetterIndex(296));
+    case ctl::kSaveAs:
+      model().SaveEchelonDisplay(LetterIndex(ctl::kList6));
       return;
     default:
       TDisplayDlg::Command(id);

@@ -2,6 +2,7 @@
 
 #include "app/frame/mat_frame.h"
 #include "gui/toolkit/dialog_builder.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
@@ -12,26 +13,28 @@ constexpr int64_t kToTheEnd = 2147483646;
 
 TLPDlg::TLPDlg(QWidget* parent, MatFrame& model, int32_t* position)
     : TDisplayDlg(parent, "LINPRO", model, model.lpDisplay(), position) {
-  FillLetters(295, 'F');
-  FillLetters(297, 'M');
-  FillLetters(296, 'B');
-  FillLetters(298, 'X');
-  SetControlChecked(this, 251, true);
-  for (int id : {295, 296, 297, 298}) OnSelectionChange(id, [this] { SelectionChanged(); });
-  for (int id : {251, 252}) OnClick(id, [this] { SelectionChanged(); });
+  FillLetters(ctl::kList5, 'F');
+  FillLetters(ctl::kList7, 'M');
+  FillLetters(ctl::kList6, 'B');
+  FillLetters(ctl::kList8, 'X');
+  SetControlChecked(this, ctl::kRadio1, true);
+  for (int id : {ctl::kList5, ctl::kList6, ctl::kList7, ctl::kList8})
+    OnSelectionChange(id, [this] { SelectionChanged(); });
+  for (int id : {ctl::kRadio1, ctl::kRadio2}) OnClick(id, [this] { SelectionChanged(); });
   SelectionChanged();
 }
 
 void TLPDlg::SelectionChanged() {
-  bool maximise = ControlChecked(this, 251);
-  ShowControl(this, 238, maximise);
-  ShowControl(this, 239, !maximise);
+  bool maximise = ControlChecked(this, ctl::kRadio1);
+  ShowControl(this, ctl::kLabel8, maximise);
+  ShowControl(this, ctl::kLabel9, !maximise);
   counter_ = -1;
 }
 
 int TLPDlg::Run(int64_t budget) {
-  return model().LinearProgram(LetterIndex(295), LetterIndex(297), LetterIndex(296), budget,
-                               ControlChecked(this, 251));
+  return model().LinearProgram(LetterIndex(ctl::kList5), LetterIndex(ctl::kList7),
+                               LetterIndex(ctl::kList6), budget,
+                               ControlChecked(this, ctl::kRadio1));
 }
 
 void TLPDlg::Create() {
@@ -41,17 +44,17 @@ void TLPDlg::Create() {
 
 void TLPDlg::Command(int id) {
   switch (id) {
-    case 654: {
+    case ctl::kSteps: {
       int r = Run(int64_t(counter_) + 1);
       if (r < 0) counter_ = -1;
       if (r == 0) ++counter_;
       return;
     }
-    case 655:
+    case ctl::kRename:
       counter_ = -1;
       return;
-    case 58:
-      model().SaveLPDisplay(LetterIndex(298));
+    case ctl::kSaveAs:
+      model().SaveLPDisplay(LetterIndex(ctl::kList8));
       return;
     default:
       TDisplayDlg::Command(id);

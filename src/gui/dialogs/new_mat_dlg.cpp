@@ -4,11 +4,12 @@
 #include "app/message_table.h"
 #include "gui/toolkit/dialog_builder.h"
 #include "gui/toolkit/qt_text.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
 
-constexpr int kFirstChoice = 251;  // 251 "zeros" ... 255 "colunas de probabilidades"
+constexpr int kFirstChoice = ctl::kRadio1;  // "zeros" ... 255 "colunas de probabilidades"
 constexpr int kChoices = 5;
 constexpr size_t kFieldLength = 29;
 
@@ -16,7 +17,7 @@ constexpr size_t kFieldLength = 29;
 
 TNewMatDlg::TNewMatDlg(QWidget* parent, MatFrame& model, int32_t* position)
     : TCommandDlg(parent, "NEWMAT", model, position) {
-  FillLetters(296, 'M');
+  FillLetters(ctl::kList6, 'M');
   SetControlChecked(this, kFirstChoice, true);
   for (int id = kFirstChoice; id < kFirstChoice + kChoices; ++id)
     OnClick(id, [this] { ShowColumnsField(); });
@@ -42,26 +43,27 @@ int TNewMatDlg::Choice() const {
 
 void TNewMatDlg::ShowColumnsField() {
   bool square = Choice() == kNewDiagonal;
-  ShowControl(this, 232, !square);
-  ShowControl(this, 212, !square);
+  ShowControl(this, ctl::kLabel2, !square);
+  ShowControl(this, ctl::kEdit2, !square);
 }
 
 void TNewMatDlg::SetCaption(int mode) {
-  setWindowTitle(ToQt(MessageTable(234) + " [" + MessageTable(230 + mode) + "]"));
+  setWindowTitle(ToQt(MessageTable(msg::kNewMatrixTitle) + " [" +
+                      MessageTable(msg::kFirstModeName + mode) + "]"));
 }
 
 void TNewMatDlg::SetPresets(bool integer) {
-  SetControlText(this, 213, integer ? "1" : "0.0");
-  SetControlText(this, 214, integer ? "10" : "1.0");
-  SetControlText(this, 215, integer ? "1" : "1.0");
+  SetControlText(this, ctl::kEdit3, integer ? "1" : "0.0");
+  SetControlText(this, ctl::kEdit4, integer ? "10" : "1.0");
+  SetControlText(this, ctl::kEdit5, integer ? "1" : "1.0");
 }
 
 void TNewMatDlg::Create() {
-  std::string rows = Text(211, kFieldLength), cols = Text(212, kFieldLength);
-  std::string low = Text(213, kFieldLength), high = Text(214, kFieldLength);
-  std::string diagonal = Text(215, kFieldLength);
+  std::string rows = Text(ctl::kEdit1, kFieldLength), cols = Text(ctl::kEdit2, kFieldLength);
+  std::string low = Text(ctl::kEdit3, kFieldLength), high = Text(ctl::kEdit4, kFieldLength);
+  std::string diagonal = Text(ctl::kEdit5, kFieldLength);
   NewMatrixRequest request{Choice(), rows, cols, low, high, diagonal};
-  model().NewMatrix(LetterIndex(296), request);
+  model().NewMatrix(LetterIndex(ctl::kList6), request);
 }
 
 }  // namespace tabulo

@@ -5,31 +5,35 @@
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
 #include "gui/toolkit/dialog_builder.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
 TOperDlg::TOperDlg(QWidget* parent, MatFrame& model, int32_t* position)
     : TDisplayDlg(parent, "OPER", model, model.opsDisplay(), position) {
-  FillLetters(291, 'M');
-  SetControlChecked(this, 251, true);
-  for (int id : {251, 252}) OnClick(id, [this] { FollowLines(); });
+  FillLetters(ctl::kList1, 'M');
+  SetControlChecked(this, ctl::kRadio1, true);
+  for (int id : {ctl::kRadio1, ctl::kRadio2}) OnClick(id, [this] { FollowLines(); });
   FollowLines();
   UpdateUndo();
 }
 
 bool TOperDlg::Columns() const {
-  return ControlChecked(this, 252);
+  return ControlChecked(this, ctl::kRadio2);
 }
 
 void TOperDlg::FollowLines() {
   bool columns = Columns();
-  SetControlText(this, 241, "X " + MessageTable(columns ? 225 : 226));
-  SetControlText(this, 243, MessageTable(columns ? 239 : 237));
-  SetControlText(this, 660, MessageTable(columns ? 240 : 238));
+  SetControlText(this, ctl::kLabel11,
+                 "X " + MessageTable(columns ? msg::kColumnWord : msg::kLineWord));
+  SetControlText(this, ctl::kLabel13, MessageTable(columns ? msg::kColumnsWord : msg::kLinesWord));
+  SetControlText(this, ctl::kAddToLine,
+                 MessageTable(columns ? msg::kAddToColumn : msg::kAddToLine));
 }
 
 void TOperDlg::UpdateUndo() {
-  if (auto* undo = Control<QAbstractButton>(this, 98)) undo->setEnabled(model().CanUndoOperation());
+  if (auto* undo = Control<QAbstractButton>(this, ctl::kUndo))
+    undo->setEnabled(model().CanUndoOperation());
 }
 
 void TOperDlg::showEvent(QShowEvent* event) {
@@ -39,20 +43,21 @@ void TOperDlg::showEvent(QShowEvent* event) {
 
 void TOperDlg::Command(int id) {
   switch (id) {
-    case 655:
-      model().LoadOpsDisplay(LetterIndex(291));
+    case ctl::kRename:
+      model().LoadOpsDisplay(LetterIndex(ctl::kList1));
       break;
-    case 661:
-      model().MultiplyLine(ControlText(this, 212), ControlText(this, 211), Columns());
+    case ctl::kMultiply:
+      model().MultiplyLine(ControlText(this, ctl::kEdit2), ControlText(this, ctl::kEdit1),
+                           Columns());
       break;
-    case 610:
-      model().SwapLines(ControlText(this, 214), ControlText(this, 215), Columns());
+    case ctl::kSwap:
+      model().SwapLines(ControlText(this, ctl::kEdit4), ControlText(this, ctl::kEdit5), Columns());
       break;
-    case 660:
-      model().AddMultipleOfLine(ControlText(this, 212), ControlText(this, 211),
-                                ControlText(this, 213), Columns());
+    case ctl::kAddToLine:
+      model().AddMultipleOfLine(ControlText(this, ctl::kEdit2), ControlText(this, ctl::kEdit1),
+                                ControlText(this, ctl::kEdit3), Columns());
       break;
-    case 98:
+    case ctl::kUndo:
       model().UndoOperation();
       break;
     default:

@@ -2,41 +2,42 @@
 
 #include "app/frame/mat_frame.h"
 #include "gui/toolkit/dialog_builder.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
 TProRefDlg::TProRefDlg(QWidget* parent, MatFrame& model, int32_t* position)
     : TCommandDlg(parent, "PROREF", model, position) {
-  FillLetters(295, 'A');
-  FillLetters(296, 'M');
-  SetControlChecked(this, 252, true);
+  FillLetters(ctl::kList5, 'A');
+  FillLetters(ctl::kList6, 'M');
+  SetControlChecked(this, ctl::kRadio2, true);
 }
 
 void TProRefDlg::Create() {
-  bool projection = ControlChecked(this, 251);
+  bool projection = ControlChecked(this, ctl::kRadio1);
   if (model().activeMode() == 2)
-    model().ProjectReflectInteger(LetterIndex(295), LetterIndex(296), projection);
+    model().ProjectReflectInteger(LetterIndex(ctl::kList5), LetterIndex(ctl::kList6), projection);
   else
-    model().ProjectReflect(LetterIndex(295), LetterIndex(296), projection);
+    model().ProjectReflect(LetterIndex(ctl::kList5), LetterIndex(ctl::kList6), projection);
 }
 
 TUniDlg::TUniDlg(QWidget* parent, MatFrame& model, int32_t* position)
     : TCommandDlg(parent, "UNI", model, position) {
-  FillLetters(295, 'M');
+  FillLetters(ctl::kList5, 'M');
 }
 
 void TUniDlg::Create() {
-  model().RandomUnimodular(Text(211, 29), LetterIndex(295));
+  model().RandomUnimodular(Text(ctl::kEdit1, 29), LetterIndex(ctl::kList5));
 }
 
 TCopyDlg::TCopyDlg(QWidget* parent, MatFrame& model, int32_t* position)
     : TCommandDlg(parent, "COPY", model, position) {
-  FillLetters(296, 'A');
-  FillLetters(295, 'C');
+  FillLetters(ctl::kList6, 'A');
+  FillLetters(ctl::kList5, 'C');
 }
 
 void TCopyDlg::Create() {
-  model().CopyColumn(LetterIndex(296), LetterIndex(295), Text(211, 19));
+  model().CopyColumn(LetterIndex(ctl::kList6), LetterIndex(ctl::kList5), Text(ctl::kEdit1, 19));
 }
 
 }  // namespace tabulo

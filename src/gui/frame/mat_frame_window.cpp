@@ -31,17 +31,20 @@
 #include "gui/matwin/disp_win.h"
 #include "gui/toolkit/dialogs.h"
 #include "gui/toolkit/qt_text.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
 
 const char* const kModeMenus[] = {"FMMENU", "CMMENU", "IMMENU"};
-constexpr int kExitCommand = 24310;
+constexpr int kExitCommand = cmd::kExit;
 // The Calc menu's decompositions, one command per DecompositionKind in order.
-constexpr int kFirstDecompositionCommand = 30800;
+constexpr int kFirstDecompositionCommand = cmd::kEigen;
 
 bool IsDialogCommand(int id) {
-  for (int c : {500, 630, 631, 632, 633, 634, 560, 620, 617, 616, 619, 662})
+  for (int c : {cmd::kNewMatrix, cmd::kRotation2D, cmd::kRotation3D, cmd::kReflectProject,
+                cmd::kUnitary, cmd::kIntegerRotation3D, cmd::kFormula, cmd::kCopyColumn,
+                cmd::kSolve, cmd::kLinearProgram, cmd::kEchelon, cmd::kLineOperations})
     if (id == c) return true;
   return false;
 }
@@ -75,7 +78,7 @@ TMatFrame::~TMatFrame() {
 }
 
 void TMatFrame::SetUp() {
-  setWindowIcon(ProgramIcon(MessageTable(999)));
+  setWindowIcon(ProgramIcon(MessageTable(msg::kProgramIconName)));
   ReadSettings();
   setAcceptDrops(true);
   messages_ = new TOAKWin(host_, this);
@@ -127,7 +130,7 @@ void TMatFrame::WriteSettings() const {
 }
 
 std::string TMatFrame::TitleText() const {
-  return "tabulo [" + MessageTable(230 + model_.activeMode()) + "]";
+  return "tabulo [" + MessageTable(msg::kFirstModeName + model_.activeMode()) + "]";
 }
 
 void TMatFrame::LoadModeMenu() {
@@ -146,7 +149,7 @@ void TMatFrame::LoadModeMenu() {
   drop(old);
   RebuildLetterMenus();
   setWindowTitle(ToQt(TitleText()));
-  banner_->SetMode(ToQt(MessageTable(230 + model_.activeMode())));
+  banner_->SetMode(ToQt(MessageTable(msg::kFirstModeName + model_.activeMode())));
 }
 
 QMenu* TMatFrame::Popup(int index) const {
@@ -188,16 +191,16 @@ void TMatFrame::RebuildLetterMenus() {
       connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
       return a;
     };
-    list->insertAction(before, add(list, 500 + letter));
-    if (report) report->addAction(add(report, 530 + letter));
+    list->insertAction(before, add(list, cmd::kFirstShowMatrix - 1 + letter));
+    if (report) report->addAction(add(report, cmd::kFirstMatrixReport - 1 + letter));
   }
   RebuildPictureMenus(*this);
-  for (int id = 400; id <= 402; ++id)
+  for (int id = cmd::kRealMode; id <= cmd::kIntegerMode; ++id)
     if (QAction* a = CommandAction(id)) {
       a->setCheckable(true);
-      a->setChecked(id - 400 == model_.activeMode());
+      a->setChecked(id - cmd::kRealMode == model_.activeMode());
     }
-  if (QAction* a = CommandAction(628)) {
+  if (QAction* a = CommandAction(cmd::kWhiteBackground)) {
     a->setCheckable(true);
     a->setChecked(model_.whiteBackground());
   }
@@ -259,8 +262,8 @@ void TMatFrame::ReceiveHandOver(const std::string& path) {
 // letter the Solve dialog starts with.
 void TMatFrame::ShowWorkedStepper(EchelonForm form) {
   model_.SetEchelonForm(form, 1);
-  dialogs_->Show(619);
-  if (auto* dialog = qobject_cast<TEchDlg*>(dialogs_->Dialog(619))) dialog->Restart();
+  dialogs_->Show(cmd::kEchelon);
+  if (auto* dialog = qobject_cast<TEchDlg*>(dialogs_->Dialog(cmd::kEchelon))) dialog->Restart();
 }
 
 void TMatFrame::ShowCalcDialog() {
@@ -274,17 +277,17 @@ bool TMatFrame::CommandEnabled(int id) {
   if (id >= kFirstDecompositionCommand && id < kFirstDecompositionCommand + kDecompositionKinds)
     return model_.CalcCommandsEnabled();
   switch (id) {
-    case 618:
-    case 617:
-    case 619:
-    case 662:
+    case cmd::kCalculate:
+    case cmd::kSolve:
+    case cmd::kEchelon:
+    case cmd::kLineOperations:
       return model_.CalcCommandsEnabled();
     case kInverseStepsCommand:
     case kSystemStepsCommand:
       return model_.CalcCommandsEnabled();
-    case 616:
+    case cmd::kLinearProgram:
       return model_.LinearProgramEnabled();
-    case 99:
+    case cmd::kPaste:
       return model_.PasteEnabled();
     default:
       return true;
@@ -294,20 +297,21 @@ bool TMatFrame::CommandEnabled(int id) {
 void TMatFrame::Command(int id) {
   if (IsDialogCommand(id)) {
     // The plain stepper again after a worked inverse or system.
-    if (id == 619 && model_.echelonForm() != EchelonForm::kPlain)
+    if (id == cmd::kEchelon && model_.echelonForm() != EchelonForm::kPlain)
       return ShowWorkedStepper(EchelonForm::kPlain);
     dialogs_->Show(id);
     return;
   }
-  if (id >= 501 && id <= 526) {
-    if (MatrixDocument* d = model_.workspace().At(model_.activeKind(), id - 500)) {
+  if (id >= cmd::kFirstShowMatrix && id <= cmd::kLastShowMatrix) {
+    if (MatrixDocument* d =
+            model_.workspace().At(model_.activeKind(), id - cmd::kFirstShowMatrix + 1)) {
       d->hidden = false;
       DocumentShown(*d);
     }
     return;
   }
-  if (id >= 531 && id <= 556) {
-    model_.MatrixReport(id - 531);
+  if (id >= cmd::kFirstMatrixReport && id <= cmd::kLastMatrixReport) {
+    model_.MatrixReport(id - cmd::kFirstMatrixReport);
     return;
   }
   if (id >= kFirstDecompositionCommand && id < kFirstDecompositionCommand + kDecompositionKinds) {
@@ -320,46 +324,46 @@ void TMatFrame::Command(int id) {
     case kSystemStepsCommand:
       ShowWorkedStepper(id == kInverseStepsCommand ? EchelonForm::kInverse : EchelonForm::kSystem);
       return;
-    case 59:
+    case cmd::kOpen:
       model_.OpenMatrixCommand();
       return;
-    case 99:
+    case cmd::kPaste:
       model_.PasteMatrixCommand();
       return;
     case kImportCommand:
       model_.ImportMatrixCommand();
       return;
-    case 400:
-    case 401:
-    case 402:
-      model_.SwitchMode(id - 400);
+    case cmd::kRealMode:
+    case cmd::kComplexMode:
+    case cmd::kIntegerMode:
+      model_.SwitchMode(id - cmd::kRealMode);
       return;
-    case 628:
+    case cmd::kWhiteBackground:
       model_.ToggleWhiteBackground();
       return;
-    case 618:
+    case cmd::kCalculate:
       ShowCalcDialog();
       return;
-    case 330:
+    case cmd::kFirstHelp:
       messages_->ShowHelp("TBFILEH", std::string());
       return;
-    case 331:
+    case cmd::kSecondHelp:
       messages_->ShowHelp("TBCALCH", std::string());
       return;
-    case 332:
+    case cmd::kThirdHelp:
       messages_->ShowHelp("TBVIEWH", std::string());
       return;
-    case 354:
+    case cmd::kProgramHelp:
       messages_->ShowHelp("PROGHELP", std::string());
       return;
-    case 355:
+    case cmd::kAbout:
       ShowAboutBox(this);
       return;
-    case 48:
+    case cmd::kOptionA:
       optionA_ = !optionA_;
       optionB_ = false;
       return;
-    case 49:
+    case cmd::kOptionB:
       optionB_ = !optionB_;
       optionA_ = false;
       return;

@@ -2,6 +2,7 @@
 
 #include "app/document/matrix_document.h"
 #include "app/frame/mat_frame.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
@@ -25,7 +26,7 @@ void TDispWin::Command(int id) {
                         : &doc_ == &model_.opsDisplay()   ? StepsOf::kOps
                                                           : StepsOf::kLp;
   switch (id) {
-    case 506:
+    case cmd::kExportProgramText:
       model_.ExportMatrixText(doc_);
       return;
     case kShowStepsCommand:

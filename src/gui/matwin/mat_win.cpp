@@ -23,6 +23,7 @@
 #include "gui/toolkit/give_back_focus.h"
 #include "gui/toolkit/qt_text.h"
 #include "gui/toolkit/text_win.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
@@ -90,19 +91,19 @@ TMatWin::TMatWin(MatFrame& model, MatrixDocument& document, QWidget* parent,
   state_.helpNames[2] = "TBMFILEH";
   state_.helpNames[3] = "TBMEDITH";
   state_.helpNames[4] = "TBMMISCH";
-  slotTitles[0] = 108;
-  slotTitles[6] = 109;
-  state_.roleTitles[0] = 104;
-  state_.roleTitles[4] = 106;
-  state_.roleTitles[9] = 107;
+  slotTitles[0] = msg::kMatrixEntryFont;
+  slotTitles[6] = msg::kTextWindowFont;
+  state_.roleTitles[0] = msg::kBackgroundRole;
+  state_.roleTitles[4] = msg::kHighlightRole;
+  state_.roleTitles[9] = msg::kBorderRole;
 
   grid_ = new GridArea(*this);
   setCentralWidget(grid_);
   setFocusProxy(grid_);
   hbar_ = new QScrollBar(Qt::Horizontal, grid_);
-  hbar_->setObjectName("293");
+  hbar_->setObjectName(QString::number(ctl::kHorizontalBar));
   vbar_ = new QScrollBar(Qt::Vertical, grid_);
-  vbar_->setObjectName("294");
+  vbar_->setObjectName(QString::number(ctl::kVerticalBar));
   connect(hbar_, &QScrollBar::valueChanged, this, [this](int v) {
     if (updatingBars_) return;
     doc_.firstColumn = v;
@@ -175,7 +176,8 @@ void TMatWin::PullState() {
   state_.decimals = int16_t(doc_.format.decimals);
   state_.fieldWidth = int16_t(doc_.format.fieldWidth);
   state_.scientific = doc_.scientific;
-  state_.formatDialogKind = doc_.kind() == mkInteger ? 2 : 15;
+  state_.formatDialogKind =
+      doc_.kind() == mkInteger ? kWidthFormat : kWidthDecimalsScientificFormat;
   state_.version = kWindowVersion;
   state_.fileKind = kMatrixFileKind;
 }
@@ -282,7 +284,7 @@ void TMatWin::Refresh() {
 }
 
 std::string TMatWin::TitleText() const {
-  if (doc_.chainRunning) return MessageTable(611);
+  if (doc_.chainRunning) return MessageTable(msg::kEscCancelsAdvance);
   return doc_.title;
 }
 
@@ -324,7 +326,7 @@ bool TMatWin::EditOnce(int32_t row, int32_t column) {
   int32_t line = denominator ? doc_.visibleRows : row - doc_.firstRow;
   QPoint at = grid_->mapToGlobal(QPoint(right - box.offset, layout_.RowTop(line)));
   TEditDlg dialog(this, &text, at.x(), at.y(), SlotFont(0), box.templateName);
-  if (auto* edit = Control<QLineEdit>(&dialog, 211))
+  if (auto* edit = Control<QLineEdit>(&dialog, ctl::kEdit1))
     connect(edit, &QLineEdit::returnPressed, &dialog, [&dialog] { dialog.Command(kAnswerOk); });
   int result;
   {
@@ -356,8 +358,8 @@ void TMatWin::ShowText(const TextOutput& text) {
 bool TMatWin::Save() {
   // Display windows come without a dialog state; theirs follows the kind they show now.
   if (doc_.fileDialog.filter.empty() || doc_.displayWindow)
-    doc_.fileDialog = {MessageTable(32 + ModeOfKind(doc_.kind())), KindExtension(doc_.kind()),
-                       doc_.fileName};
+    doc_.fileDialog = {MessageTable(msg::kFirstMatrixFilter + ModeOfKind(doc_.kind())),
+                       KindExtension(doc_.kind()), doc_.fileName};
   bool saved = doc_.Save(host_);
   PullState();
   SetTitle(false);
@@ -412,11 +414,11 @@ void TMatWin::ColourRoleChanged(int) {
 }
 
 void TMatWin::UpdateMenuChecks() {
-  if (QAction* a = CommandAction(601)) {
+  if (QAction* a = CommandAction(cmd::kColumnAdvance)) {
     a->setCheckable(true);
     a->setChecked(doc_.columnAdvance);
   }
-  if (QAction* a = CommandAction(92)) {
+  if (QAction* a = CommandAction(cmd::kMinusSign)) {
     a->setCheckable(true);
     a->setChecked(doc_.format.minusGlyphOn);
   }
@@ -428,21 +430,21 @@ bool TMatWin::CommandEnabled(int id) {
   if (doc_.editing) return false;
   const TMatData& m = doc_.matrix();
   switch (id) {
-    case 98:
+    case cmd::kUndo:
       return doc_.CanUndo();
-    case 607:
-    case 610:
+    case cmd::kDeleteRows:
+    case cmd::kSwapRows:
       return m.rows > 1;
-    case 608:
-    case 609:
+    case cmd::kDeleteColumns:
+    case cmd::kSwapColumns:
       return m.cols > 1;
-    case 323:
+    case cmd::kScrollRight:
       return doc_.firstColumn + doc_.visibleColumns < m.cols;
-    case 322:
+    case cmd::kScrollLeft:
       return doc_.firstColumn > 0;
-    case 325:
+    case cmd::kScrollUp:
       return doc_.firstRow > 0;
-    case 324:
+    case cmd::kScrollDown:
       return doc_.firstRow + doc_.visibleRows < m.rows;
     default:
       return FormatsCommandEnabled(model_, doc_, id) && TOAKWin::CommandEnabled(id);
@@ -463,14 +465,14 @@ void TMatWin::Command(int id) {
     return;
   }
   switch (id) {
-    case 57:
+    case cmd::kSave:
       Save();
       return;
-    case 58:
+    case cmd::kSaveAs:
       doc_.nameConfirmed = false;
       Save();
       return;
-    case 603:
+    case cmd::kExportMatrixText:
       model_.ExportMatrixText(doc_);
       return;
     case kGeometryCommand:
@@ -479,56 +481,56 @@ void TMatWin::Command(int id) {
     case kPolyPictureCommand:
       OpenPolyPictureWindow(model_, doc_, parentWidget());
       return;
-    case 622:
+    case cmd::kTeXMatrix:
       model_.TeXMatrixCommand(doc_);
       return;
-    case 98:
+    case cmd::kUndo:
       doc_.Undo();
       Refresh();
       return;
-    case 601:
+    case cmd::kColumnAdvance:
       doc_.columnAdvance = !doc_.columnAdvance;
       UpdateMenuChecks();
       return;
-    case 323:
+    case cmd::kScrollRight:
       return Scroll(1, 0);
-    case 322:
+    case cmd::kScrollLeft:
       return Scroll(-1, 0);
-    case 325:
+    case cmd::kScrollUp:
       return Scroll(0, -1);
-    case 324:
+    case cmd::kScrollDown:
       return Scroll(0, 1);
-    case 92:
+    case cmd::kMinusSign:
       if (MinusGlyphCommand(host_, doc_)) Repaint();
       UpdateMenuChecks();
       return;
-    case 357:
+    case cmd::kClose:
       Hide();
       return;
-    case 613:
-    case 614:
-    case 615:
-    case 621:
+    case cmd::kUnboundCtrlT:
+    case cmd::kUnboundCtrlC:
+    case cmd::kUnboundCtrlR:
+    case cmd::kUnboundCtrlD:
       return;  // bound in the key table, handled nowhere
-    case 604:
+    case cmd::kResize:
       edit = ResizeCommand;
       break;
-    case 607:
+    case cmd::kDeleteRows:
       edit = DeleteRowsCommand;
       break;
-    case 608:
+    case cmd::kDeleteColumns:
       edit = DeleteColumnsCommand;
       break;
-    case 611:
+    case cmd::kInsertRow:
       edit = InsertRowCommand;
       break;
-    case 612:
+    case cmd::kInsertColumn:
       edit = InsertColumnCommand;
       break;
-    case 610:
+    case cmd::kSwapRows:
       edit = SwapRowsCommand;
       break;
-    case 609:
+    case cmd::kSwapColumns:
       edit = SwapColumnsCommand;
       break;
     default:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/named_ids.h"
+
 class QWidget;
 
 // The commands that open the picture windows of a matrix, from the frame's Calc menu and from
@@ -14,8 +16,8 @@ class MatrixDocument;
 // window's items for its own matrix.
 inline constexpr int kGeometryLetterCommands = 31100;
 inline constexpr int kPolyPictureLetterCommands = 31130;
-inline constexpr int kGeometryCommand = 31160;
-inline constexpr int kPolyPictureCommand = 31161;
+inline constexpr int kGeometryCommand = cmd::kGeometry;
+inline constexpr int kPolyPictureCommand = cmd::kPolynomialPicture;
 
 QWidget* OpenGeometryWindow(MatFrame& model, const MatrixDocument& d, QWidget* parent);
 QWidget* OpenPolyPictureWindow(MatFrame& model, const MatrixDocument& d, QWidget* parent);

@@ -8,6 +8,7 @@
 #include "app/toolkit/colours.h"
 #include "gui/toolkit/dialog_builder.h"
 #include "gui/toolkit/qt_text.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
@@ -46,15 +47,16 @@ TEditRGBDlg::TEditRGBDlg(TColWin& window) : TDlg(&window, "RGB"), window_(window
 
 void TEditRGBDlg::Refresh() {
   uint32_t c = window_.entryColour(window_.currentEntry());
-  SetControlText(this, 211, std::to_string(c & 0xff));
-  SetControlText(this, 212, std::to_string((c >> 8) & 0xff));
-  SetControlText(this, 213, std::to_string((c >> 16) & 0xff));
+  SetControlText(this, ctl::kEdit1, std::to_string(c & 0xff));
+  SetControlText(this, ctl::kEdit2, std::to_string((c >> 8) & 0xff));
+  SetControlText(this, ctl::kEdit3, std::to_string((c >> 16) & 0xff));
 }
 
 void TEditRGBDlg::Command(int id) {
-  if (id == 91) {
-    window_.ApplyParts(ControlText(this, 211), ControlText(this, 212), ControlText(this, 213));
-  } else if (id == kAnswerCancel || id == 357) {
+  if (id == ctl::kApply) {
+    window_.ApplyParts(ControlText(this, ctl::kEdit1), ControlText(this, ctl::kEdit2),
+                       ControlText(this, ctl::kEdit3));
+  } else if (id == kAnswerCancel || id == cmd::kClose) {
     HideDialog();
   }
 }
@@ -68,7 +70,7 @@ TColWin::TColWin(Host& host, TPreWin* owner) : TPreWin(host, owner), owner_(owne
   rgb_ = new TEditRGBDlg(*this);
   int s = 2 * ScreenHeight() / 3;
   setGeometry(s / 2, CaptionAndMenuHeight() + 40, s / 3, 39 * s / 108);
-  setWindowTitle(ToQt(MessageTable(84)));
+  setWindowTitle(ToQt(MessageTable(msg::kColoursTitle)));
 }
 
 TColWin::~TColWin() {
@@ -167,7 +169,7 @@ void TColWin::Hide() {
 }
 
 void TColWin::Command(int id) {
-  if (id == 357)
+  if (id == cmd::kClose)
     Hide();
   else
     TPreWin::Command(id);

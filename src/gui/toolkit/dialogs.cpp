@@ -8,19 +8,20 @@
 #include "app/toolkit/about_text.h"
 #include "gui/toolkit/dialog_builder.h"
 #include "gui/toolkit/qt_text.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
 TMsgDlg::TMsgDlg(QWidget* parent, const std::string& templateName, const std::string& title,
                  const std::string& text)
     : TDlg(parent, templateName) {
-  SetControlText(this, 231, text);
+  SetControlText(this, ctl::kLabel1, text);
   setWindowTitle(ToQt(title));
 }
 
 void TMsgDlg::Command(int id) {
-  if (id == 88) done(kAnswerYes);
-  if (id == 89) done(kAnswerNo);
+  if (id == ctl::kYes) done(kAnswerYes);
+  if (id == ctl::kNo) done(kAnswerNo);
   if (id == kAnswerOk) done(kAnswerOk);
   if (id == kAnswerCancel) done(kAnswerCancel);
 }
@@ -30,7 +31,7 @@ TGenDlg::TGenDlg(QWidget* parent, const std::string& templateName, int fieldLeng
     : TDlg(parent, templateName), buffers_(std::move(buffers)), maxChars_(fieldLength - 1) {
   if (buffers_.size() > 7) buffers_.resize(7);
   for (size_t i = 0; i < buffers_.size(); ++i) {
-    auto* edit = Control<QLineEdit>(this, 211 + int(i));
+    auto* edit = Control<QLineEdit>(this, ctl::kEdit1 + int(i));
     if (!edit || !buffers_[i]) continue;
     edit->setMaxLength(std::max(maxChars_, 0));
     edit->setText(ToQt(*buffers_[i]));
@@ -40,12 +41,12 @@ TGenDlg::TGenDlg(QWidget* parent, const std::string& templateName, int fieldLeng
 
 void TGenDlg::SetPrompts(const std::vector<std::string>& prompts) {
   for (size_t i = 0; i < prompts.size(); ++i)
-    if (!prompts[i].empty()) SetControlText(this, 231 + int(i), prompts[i]);
+    if (!prompts[i].empty()) SetControlText(this, ctl::kLabel1 + int(i), prompts[i]);
 }
 
 bool TGenDlg::CanClose() {
   for (size_t i = 0; i < buffers_.size(); ++i) {
-    auto* edit = Control<QLineEdit>(this, 211 + int(i));
+    auto* edit = Control<QLineEdit>(this, ctl::kEdit1 + int(i));
     if (edit && buffers_[i]) *buffers_[i] = FromQt(edit->text()).substr(0, size_t(maxChars_));
   }
   return true;
@@ -55,9 +56,9 @@ TInpDlg::TInpDlg(QWidget* parent, const std::string& title, const std::string& p
                  std::string* buffer, int bufferSize, const QFont* font)
     : TGenDlg(parent, "ONEINPUT", bufferSize - 1, {buffer}) {
   setWindowTitle(ToQt(title));
-  SetControlText(this, 231, prompt);
+  SetControlText(this, ctl::kLabel1, prompt);
   if (font)
-    if (QWidget* edit = ControlById(this, 211)) edit->setFont(*font);
+    if (QWidget* edit = ControlById(this, ctl::kEdit1)) edit->setFont(*font);
 }
 
 TInp2Dlg::TInp2Dlg(QWidget* parent, const std::string& templateName, const std::string& title,
@@ -67,14 +68,14 @@ TInp2Dlg::TInp2Dlg(QWidget* parent, const std::string& templateName, const std::
   setWindowTitle(ToQt(title));
   SetPrompts(prompts);
   if (font)
-    for (int id = 211; id <= 213; ++id)
+    for (int id = ctl::kEdit1; id <= ctl::kEdit3; ++id)
       if (QWidget* edit = ControlById(this, id)) edit->setFont(*font);
 }
 
 TEditDlg::TEditDlg(QWidget* parent, std::string* buffer, int left, int top, const QFont& font,
                    const std::string& templateName)
     : TGenDlg(parent, templateName, 256, {buffer}), position_{left, top} {
-  if (auto* edit = Control<QLineEdit>(this, 211)) {
+  if (auto* edit = Control<QLineEdit>(this, ctl::kEdit1)) {
     edit->setFont(font);
     edit->setMaxLength(256);
     edit->setFrame(false);
@@ -102,7 +103,7 @@ int TEditDlg::RunBesideOtherWindows() {
 
 TAboutDlg::TAboutDlg(QWidget* parent) : TDlg(parent, "ABOUTBOX") {
   setWindowTitle(ToQt(AboutTitle()));
-  SetControlText(this, 211, AboutText());
+  SetControlText(this, ctl::kEdit1, AboutText());
 }
 
 TAboutDlg& ShowAboutBox(QWidget* parent) {

@@ -19,6 +19,7 @@
 #include "gui/toolkit/format_dlg.h"
 #include "gui/toolkit/margins_dlg.h"
 #include "gui/toolkit/qt_text.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
@@ -45,7 +46,8 @@ int TFileMsgWin::AskNumber(int titleEntry, int promptEntry, int32_t lowest, int3
 
 bool TFileMsgWin::AskSaveChanges() {
   if (!state_.changed) return true;
-  int answer = AskUser(MessageTable(2), SaveChangesText(fileName()), AskKind::kYesNoCancel);
+  int answer =
+      AskUser(MessageTable(msg::kWarning), SaveChangesText(fileName()), AskKind::kYesNoCancel);
   if (answer == kAnswerYes) return Save();
   if (answer == kAnswerNo) {
     MarkUnchanged();
@@ -69,7 +71,8 @@ bool TFileMsgWin::Save() {
       return false;
     }
     if (std::filesystem::exists(path, error) &&
-        AskUser(MessageTable(2), MessageTable(13), AskKind::kYesNoCancel) != kAnswerYes) {
+        AskUser(MessageTable(msg::kWarning), MessageTable(msg::kOverwriteExisting),
+                AskKind::kYesNoCancel) != kAnswerYes) {
       SetFileName(oldName);
       return false;
     }
@@ -88,7 +91,8 @@ bool TFileMsgWin::Save() {
 }
 
 void TFileMsgWin::SetTitle(bool saving, const std::string& suffix) {
-  std::string title = (saving ? MessageTable(1) : std::string()) + BaseName(fileName()) + suffix;
+  std::string title =
+      (saving ? MessageTable(msg::kSaveChangesTo) : std::string()) + BaseName(fileName()) + suffix;
   setWindowTitle(ToQt(title));
 }
 
@@ -161,33 +165,34 @@ void TFileMsgWin::RunCommand(int id) {
 
 void TFileMsgWin::Command(int id) {
   switch (id) {
-    case 57:
+    case cmd::kSave:
       Save();
       return;
-    case 58:
+    case cmd::kSaveAs:
       state_.nameConfirmed = false;
       Save();
       return;
-    case 59:
+    case cmd::kOpen:
       OpenCommand();
       return;
-    case 357:
+    case cmd::kClose:
       Hide();
       return;
-    case 361:
+    case cmd::kCloseAsking:
       CloseAsking();
       return;
-    case 105:
+    case cmd::kFormat:
       FormatCommand();
       return;
-    case 304:
+    case cmd::kMargins:
       MarginsCommand();
       return;
-    case 354:
+    case cmd::kProgramHelp:
       ShowHelp(state_.helpNames[0], std::string());
       return;
     default:
-      if (id >= 330 && id <= 342) ShowHelp(state_.helpNames[size_t(id - 328)], std::string());
+      if (id >= cmd::kFirstHelp && id <= cmd::kLastHelp)
+        ShowHelp(state_.helpNames[size_t(id - cmd::kFirstHelp + 2)], std::string());
   }
 }
 

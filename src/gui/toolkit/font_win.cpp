@@ -7,11 +7,12 @@
 #include "app/message_table.h"
 #include "gui/toolkit/font_convert.h"
 #include "gui/toolkit/qt_text.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
 TFontWin::TFontWin(Host& host, QWidget* parent) : TFileMsgWin(host, parent) {
-  slotTitles.fill(63);
+  slotTitles.fill(msg::kTextWindowTitle);
   state_.settings = WindowState(ScreenDpi()).settings;
 }
 
@@ -49,10 +50,10 @@ bool TFontWin::CommandEnabled(int id) {
 }
 
 void TFontWin::Command(int id) {
-  if (id == 61) {
+  if (id == cmd::kSecondFont) {
     SecondFontEntry();
-  } else if (id >= 60 && id <= 69) {
-    ChooseFont(id - 60);
+  } else if (id >= cmd::kFirstFont && id <= cmd::kLastFont) {
+    ChooseFont(id - cmd::kFirstFont);
   } else {
     TFileMsgWin::Command(id);
   }

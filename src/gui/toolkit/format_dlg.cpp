@@ -4,6 +4,7 @@
 #include "core/numbers/real.h"
 #include "gui/toolkit/dialog_builder.h"
 #include "gui/toolkit/file_msg_win.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
@@ -11,26 +12,30 @@ TFWDlg::TFWDlg(TFileMsgWin& window, int32_t* position)
     : TDlg(&window, FormatTemplateName(window.state().formatDialogKind), position),
       window_(window) {
   const WindowState& s = window.state();
-  SetControlText(this, 211, std::to_string(s.decimals));
-  SetControlText(this, 212, std::to_string(s.fieldWidth));
-  SetControlChecked(this, 271, s.scientific);
-  SetControlChecked(this, 272, s.secondOption);
-  SetControlChecked(this, 251, s.choice);
-  SetControlChecked(this, 252, !s.choice);
+  SetControlText(this, ctl::kEdit1, std::to_string(s.decimals));
+  SetControlText(this, ctl::kEdit2, std::to_string(s.fieldWidth));
+  SetControlChecked(this, ctl::kCheck1, s.scientific);
+  SetControlChecked(this, ctl::kCheck2, s.secondOption);
+  SetControlChecked(this, ctl::kRadio1, s.choice);
+  SetControlChecked(this, ctl::kRadio2, !s.choice);
 }
 
 bool TFWDlg::CanClose() {
   const WindowState& s = window_.state();
-  int decimals = ControlById(this, 211) ? ParseInt(ControlText(this, 211)) : s.decimals;
-  int width = ControlById(this, 212) ? ParseInt(ControlText(this, 212)) : s.fieldWidth;
-  bool scientific = ControlById(this, 271) ? ControlChecked(this, 271) : s.scientific;
+  int decimals =
+      ControlById(this, ctl::kEdit1) ? ParseInt(ControlText(this, ctl::kEdit1)) : s.decimals;
+  int width =
+      ControlById(this, ctl::kEdit2) ? ParseInt(ControlText(this, ctl::kEdit2)) : s.fieldWidth;
+  bool scientific =
+      ControlById(this, ctl::kCheck1) ? ControlChecked(this, ctl::kCheck1) : s.scientific;
   Status status = window_.ApplyFormat(decimals, width, scientific);
   if (status != kOk) {
     window_.ShowErrorMessage(status);
     return false;
   }
-  if (ControlById(this, 272)) window_.state().secondOption = ControlChecked(this, 272);
-  if (ControlById(this, 251)) window_.state().choice = ControlChecked(this, 251);
+  if (ControlById(this, ctl::kCheck2))
+    window_.state().secondOption = ControlChecked(this, ctl::kCheck2);
+  if (ControlById(this, ctl::kRadio1)) window_.state().choice = ControlChecked(this, ctl::kRadio1);
   return true;
 }
 

@@ -22,6 +22,7 @@
 #include "gui/toolkit/dialogs.h"
 #include "gui/toolkit/give_back_focus.h"
 #include "gui/toolkit/qt_text.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
@@ -98,9 +99,9 @@ GuiHost::~GuiHost() {
 void GuiHost::ShowBusyBox() {
   if (!busy_) {
     busy_ = new QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
-    busy_->setWindowTitle(ToQt(MessageTable(602)));
+    busy_->setWindowTitle(ToQt(MessageTable(msg::kBusyTitle)));
     auto* layout = new QVBoxLayout(busy_);
-    layout->addWidget(new QLabel(ToQt(MessageTable(601)), busy_));
+    layout->addWidget(new QLabel(ToQt(MessageTable(msg::kPressSToQuit)), busy_));
     busyBar_ = new QProgressBar(busy_);
     busyBar_->setObjectName("progress");
     busyBar_->setRange(0, 100);
@@ -161,7 +162,7 @@ QWidget* GuiHost::DialogParent() const {
 void GuiHost::ShowErrorMessage(int n, const std::string& title) {
   QWidget* parent = DialogParent();
   GiveBackFocus back(parent);
-  QMessageBox box(QMessageBox::NoIcon, ToQt(title.empty() ? MessageTable(62) : title),
+  QMessageBox box(QMessageBox::NoIcon, ToQt(title.empty() ? MessageTable(msg::kErrorTitle) : title),
                   ToQt(ErrorText(n)), QMessageBox::Ok, parent);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
@@ -175,8 +176,9 @@ int GuiHost::AskUser(const std::string& title, const std::string& text, AskKind 
 bool GuiHost::ConfirmOverwrite() {
   QWidget* parent = DialogParent();
   GiveBackFocus back(parent);
-  QMessageBox box(QMessageBox::Question, ToQt(MessageTable(2)), ToQt(MessageTable(13)),
-                  QMessageBox::Yes | QMessageBox::No, parent);
+  QMessageBox box(QMessageBox::Question, ToQt(MessageTable(msg::kWarning)),
+                  ToQt(MessageTable(msg::kOverwriteExisting)), QMessageBox::Yes | QMessageBox::No,
+                  parent);
   box.setWindowModality(Qt::ApplicationModal);
   return box.exec() == QMessageBox::Yes;
 }

@@ -10,6 +10,7 @@
 #include "gui/toolkit/col_win.h"
 #include "gui/toolkit/qt_text.h"
 #include "gui/toolkit/text_win.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
@@ -32,11 +33,12 @@ void TOAKWin::SetUp() {
   setUp_ = true;
   if (readSettings) ReadSettingsFile();
   UpdateBackground();
-  help_ = new TPreTextWin(host_, this, MessageTable(297), MessageTable(25), std::string(), 6);
-  export_ =
-      new TPreTextWin(host_, this, MessageTable(63), MessageTable(29) + ".txt", std::string(), 6);
+  help_ = new TPreTextWin(host_, this, MessageTable(msg::kProgramHelpTitle),
+                          MessageTable(msg::kHelpFileName), std::string(), 6);
+  export_ = new TPreTextWin(host_, this, MessageTable(msg::kTextWindowTitle),
+                            MessageTable(msg::kNoName) + ".txt", std::string(), 6);
   if (notesEnabled) {
-    notes_ = new TNoteWin(host_, this, MessageTable(93) + ".txt");
+    notes_ = new TNoteWin(host_, this, MessageTable(msg::kBlankTitle) + ".txt");
     notes_->ClearNotes();
   }
   colours_ = new TColWin(host_, this);
@@ -116,19 +118,19 @@ void TOAKWin::ShowHelp(const std::string& name, const std::string& topic) {
 }
 
 bool TOAKWin::CommandEnabled(int id) {
-  if (id == 75) return notesEnabled && notes_;
+  if (id == cmd::kNotes) return notesEnabled && notes_;
   return TPreWin::CommandEnabled(id);
 }
 
 void TOAKWin::Command(int id) {
-  if (id == 75) {
+  if (id == cmd::kNotes) {
     if (!notes_) return;
     notes_->show();
     notes_->raise();
     notes_->state().hidden = false;
     state_.changed = true;
-  } else if (id >= 200 && id <= 214) {
-    PickRoleColour(id - 200);
+  } else if (id >= cmd::kBackgroundColour && id <= cmd::kLastRoleColour) {
+    PickRoleColour(id - cmd::kBackgroundColour);
   } else {
     TPreWin::Command(id);
   }

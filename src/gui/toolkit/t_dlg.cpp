@@ -10,6 +10,7 @@
 #include "core/numbers/random.h"
 #include "gui/toolkit/dialog_builder.h"
 #include "gui/toolkit/give_back_focus.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
@@ -43,12 +44,12 @@ void TDlg::HideDialog() {
 
 void TDlg::Command(int id) {
   if (modelessCommand_) {
-    if (id == kAnswerCancel || id == 357) HideDialog();
+    if (id == kAnswerCancel || id == cmd::kClose) HideDialog();
     return;
   }
   if (id == kAnswerOk && CanClose()) done(kAnswerOk);
   if (id == kAnswerCancel) done(kAnswerCancel);
-  if (id == 357) HideDialog();
+  if (id == cmd::kClose) HideDialog();
 }
 
 void TDlg::reject() {

@@ -17,6 +17,7 @@
 #include "gui/toolkit/oak_win.h"
 #include "gui/toolkit/printing.h"
 #include "gui/toolkit/qt_text.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
@@ -32,7 +33,7 @@ TPreTextWin::TPreTextWin(Host& host, QWidget* owner, const std::string& title,
                          const std::string& menuName)
     : TFontWin(host, owner), fontSlot_(fontSlot) {
   setWindowFlags(Qt::Window);
-  state_.dialog.filter = MessageTable(64);
+  state_.dialog.filter = MessageTable(msg::kTextFilter);
   state_.dialog.defaultExtension = "txt";
   state_.dialog.fileName = fileName;
   state_.marginsKind = 0;
@@ -121,7 +122,7 @@ bool TPreTextWin::Search(const std::string& pattern, bool caseSensitive) {
 
 void TPreTextWin::FindCommand() {
   std::string answer = searchText;
-  if (AskText(5, 6, answer, 257) != kAnswerOk) return;
+  if (AskText(msg::kInput, msg::kSearchFor, answer, 257) != kAnswerOk) return;
   if (answer.empty())
     ShowErrorMessage(kNothingToDo);
   else if (!Search(answer, false))
@@ -135,7 +136,7 @@ void TPreTextWin::FindNextCommand() {
 
 void TPreTextWin::MinusGlyphCommand() {
   std::string answer = "150";
-  if (AskText(3, 4, answer, 10) != kAnswerOk) return;
+  if (AskText(msg::kLongHyphen, msg::kMinusGlyphPrompt, answer, 10) != kAnswerOk) return;
   RefreshTextCopy();
   Status status = ReplaceMinusSigns(textCopy_, answer);
   if (status != kOk) {
@@ -146,10 +147,11 @@ void TPreTextWin::MinusGlyphCommand() {
 }
 
 void TPreTextWin::SearchHelp() {
-  std::string text = MessageTable(8) + "\r\n" + MessageTable(9) + "\r\n" + MessageTable(10) +
-                     "\r\n" + MessageTable(11);
-  QMessageBox box(QMessageBox::NoIcon, ToQt(MessageTable(12)), ToQt(ToControlLines(text)),
-                  QMessageBox::Ok, this);
+  std::string text = MessageTable(msg::kFindHelp1) + "\r\n" + MessageTable(msg::kFindHelp2) +
+                     "\r\n" + MessageTable(msg::kFindHelp3) + "\r\n" +
+                     MessageTable(msg::kFindHelp4);
+  QMessageBox box(QMessageBox::NoIcon, ToQt(MessageTable(msg::kFinding)),
+                  ToQt(ToControlLines(text)), QMessageBox::Ok, this);
   box.exec();
 }
 
@@ -172,7 +174,8 @@ void TPreTextWin::PrintCommand() {
     std::string path;
     if (!host_.ChooseSaveFile(pdfDialog_, path)) return;
     if (QFileInfo::exists(PathToQt(path)) &&
-        AskUser(MessageTable(2), MessageTable(13), AskKind::kYesNoCancel) != kAnswerYes)
+        AskUser(MessageTable(msg::kWarning), MessageTable(msg::kOverwriteExisting),
+                AskKind::kYesNoCancel) != kAnswerYes)
       return;
     choice.format = QPrinter::PdfFormat;
     choice.outputFile = PathToQt(path);
@@ -222,14 +225,14 @@ void TPreTextWin::SecondFontEntry() {
 
 bool TPreTextWin::CommandEnabled(int id) {
   switch (id) {
-    case 57:
+    case cmd::kSave:
       return control_->document()->isModified();
-    case 95:
-    case 96:
+    case cmd::kCopy:
+    case cmd::kCut:
       return control_->textCursor().hasSelection();
-    case 99:
+    case cmd::kPaste:
       return !QApplication::clipboard()->text().isEmpty();
-    case 352:
+    case cmd::kFindNext:
       return !searchText.empty();
     default:
       return TFontWin::CommandEnabled(id);
@@ -238,40 +241,40 @@ bool TPreTextWin::CommandEnabled(int id) {
 
 void TPreTextWin::Command(int id) {
   switch (id) {
-    case 97:
+    case cmd::kPrint:
       PrintCommand();
       return;
-    case 93:
+    case cmd::kSelectPrinter:
       RunPrinterSetUp(this);
       return;
-    case 95:
+    case cmd::kCopy:
       control_->copy();
       return;
-    case 96:
+    case cmd::kCut:
       CutSelection();
       return;
-    case 99:
+    case cmd::kPaste:
       control_->paste();
       RefreshTextCopy();
       return;
-    case 119:
+    case cmd::kSelectAll:
       control_->selectAll();
       return;
-    case 353:
+    case cmd::kFind:
       FindCommand();
       return;
-    case 352:
+    case cmd::kFindNext:
       FindNextCommand();
       return;
-    case 53:
+    case cmd::kGoToStart:
       control_->verticalScrollBar()->setValue(0);
       control_->moveCursor(QTextCursor::Start);
       restartMark = true;
       return;
-    case 92:
+    case cmd::kMinusSign:
       MinusGlyphCommand();
       return;
-    case 351:
+    case cmd::kTextHelp:
       SearchHelp();
       return;
     default:
@@ -290,7 +293,7 @@ void TNoteWin::ClearNotes() {
 
 void TNoteWin::SetNotesTitle() {
   std::string name = owner_ ? BaseName(owner_->fileName()) : std::string();
-  setWindowTitle(ToQt(MessageTable(93) + " [" + name + "]"));
+  setWindowTitle(ToQt(MessageTable(msg::kBlankTitle) + " [" + name + "]"));
 }
 
 void TNoteWin::Hide() {
