@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <random>
 
-#include "core/matrix/exact.h"
+#include "core/matrix/exact/exact.h"
+#include "core/matrix/exact/exact_reference.h"
 #include "core/matrix/exact_fixtures.h"
-#include "core/matrix/exact_reference.h"
 
 namespace {
 

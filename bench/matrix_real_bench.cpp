@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "core/analysis/elimination.h"
-#include "core/matrix/mat_ops.h"
+#include "core/matrix/real/elimination.h"
+#include "core/matrix/real/mat_ops.h"
 
 namespace {
 

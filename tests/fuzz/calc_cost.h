@@ -3,7 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "core/matrix/calc_node.h"
+#include "core/matrix/calc/calc_node.h"
 
 // An upper bound on the work one calculation tree can cause, found before it is evaluated, so
 // that the calc target spends its time on the parser and the evaluator's paths rather than on

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "calc_cost.h"
-#include "core/matrix/calc_eval.h"
-#include "core/matrix/calc_parse.h"
+#include "core/matrix/calc/calc_eval.h"
+#include "core/matrix/calc/calc_parse.h"
 #include "fuzz_support.h"
 
 namespace tabulo::fuzz {

@@ -3,8 +3,8 @@
 
 #include "app/frame/command_scope.h"
 #include "app/frame/mat_frame.h"
-#include "core/matrix/calc_eval.h"
-#include "core/matrix/calc_parse.h"
+#include "core/matrix/calc/calc_eval.h"
+#include "core/matrix/calc/calc_parse.h"
 
 namespace tabulo {
 

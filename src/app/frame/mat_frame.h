@@ -12,7 +12,7 @@
 #include "core/analysis/poly_picture.h"
 #include "core/documents/matrix_text_forms.h"
 #include "core/formula/formula_engine.h"
-#include "core/matrix/calc_eval.h"
+#include "core/matrix/calc/calc_eval.h"
 
 // The frame's model: the active mode, the lettered workspace, the display documents of linear
 // programming, the echelon stepper and the row operations, and every command that makes or

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <new>
 
-#include "core/matrix/exact_entry_residues.h"
-#include "core/matrix/exact_remainders.h"
-#include "core/matrix/exact_residues.h"
+#include "core/matrix/exact/exact_entry_residues.h"
+#include "core/matrix/exact/exact_remainders.h"
+#include "core/matrix/exact/exact_residues.h"
 #include "core/numbers/vector_clones.h"
 
 namespace tabulo {

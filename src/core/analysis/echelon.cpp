@@ -4,7 +4,7 @@
 #include <new>
 #include <vector>
 
-#include "core/analysis/elimination.h"
+#include "core/matrix/real/elimination.h"
 
 namespace tabulo {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/matrix/calc_eval.h"
+#include "core/matrix/calc/calc_eval.h"
 #include "core/matrix/matrix.h"
 #include "core/numbers/poller.h"
 

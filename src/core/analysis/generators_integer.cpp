@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/analysis/generators.h"
-#include "core/matrix/exact.h"
+#include "core/matrix/exact/exact.h"
 #include "core/numbers/random.h"
 #include "core/numbers/real.h"
 

@@ -2,7 +2,7 @@
 #include <new>
 
 #include "core/analysis/generators.h"
-#include "core/matrix/exact.h"
+#include "core/matrix/exact/exact.h"
 
 namespace tabulo {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/analysis/generators.h"
-#include "core/matrix/exact.h"
+#include "core/matrix/exact/exact.h"
 
 namespace tabulo {
 namespace {

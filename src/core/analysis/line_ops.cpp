@@ -4,7 +4,7 @@
 #include <new>
 #include <utility>
 
-#include "core/analysis/elimination.h"
+#include "core/matrix/real/elimination.h"
 
 namespace tabulo {
 namespace {

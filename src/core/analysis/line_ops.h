@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/matrix/calc_eval.h"
+#include "core/matrix/calc/calc_eval.h"
 #include "core/matrix/matrix.h"
 
 // Row and column operations on the operations display, with unlimited undo. The display holds a

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/analysis/rational_matrix.h"
-#include "core/matrix/exact_decimal.h"
+#include "core/matrix/exact/exact_decimal.h"
 
 namespace tabulo {
 namespace {

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/analysis/elimination.h"
+#include "core/matrix/real/elimination.h"
 
 namespace tabulo {
 

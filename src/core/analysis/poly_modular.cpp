@@ -1,6 +1,6 @@
 #include "core/analysis/poly_modular.h"
 
-#include "core/matrix/exact_residues.h"
+#include "core/matrix/exact/exact_residues.h"
 
 namespace tabulo::poly_mod {
 namespace {

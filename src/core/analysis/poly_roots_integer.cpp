@@ -8,8 +8,8 @@
 #include "core/analysis/poly_modular.h"
 #include "core/analysis/poly_roots.h"
 #include "core/analysis/poly_roots_found.h"
-#include "core/matrix/exact_entry_residues.h"
-#include "core/matrix/exact_remainders.h"
+#include "core/matrix/exact/exact_entry_residues.h"
+#include "core/matrix/exact/exact_remainders.h"
 #include "core/numbers/bigint_real.h"
 
 namespace tabulo {

@@ -5,8 +5,8 @@
 #include <new>
 #include <vector>
 
-#include "core/analysis/elimination.h"
 #include "core/analysis/report_poly.h"
+#include "core/matrix/real/elimination.h"
 #include "core/numbers/number_text.h"
 
 namespace tabulo {

@@ -4,8 +4,8 @@
 #include <new>
 #include <vector>
 
-#include "core/analysis/elimination.h"
-#include "core/matrix/exact.h"
+#include "core/matrix/exact/exact.h"
+#include "core/matrix/real/elimination.h"
 
 namespace tabulo {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <new>
 
-#include "core/matrix/exact_decimal.h"
+#include "core/matrix/exact/exact_decimal.h"
 
 namespace tabulo {
 namespace {
@@ -72,7 +72,7 @@ bool AllNumbers(const CellTable& table) {
   return !table.cells.empty();
 }
 
-Status TableToMatrix(Poller* frame, const CellTable& table, MatKind kind, TMatData& out) {
+Status TableToMatrix(Poller* poller, const CellTable& table, MatKind kind, TMatData& out) {
   const size_t n = table.cells.size();
   try {
     if (kind != mkInteger) {
@@ -91,7 +91,7 @@ Status TableToMatrix(Poller* frame, const CellTable& table, MatKind kind, TMatDa
       if (s == kInconsistent) return kOutOfRange;
       if (s != kOk) return s;
     }
-    return FractionsToMatrix(frame, table.rows, table.cols, num, den, out);
+    return FractionsToMatrix(poller, table.rows, table.cols, num, den, out);
   } catch (const std::bad_alloc&) {
     return kNoMemory;
   }

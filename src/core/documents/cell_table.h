@@ -45,6 +45,6 @@ bool AllNumbers(const CellTable& table);
 // The matrix of a table: real entries, or exact fractions for mkInteger (asking the poller).
 // kOk, kNoMemory, kStopped, kOutOfRange (a number beyond the reals, or an exponent too large to
 // be read exactly); out unchanged on failure.
-Status TableToMatrix(Poller* frame, const CellTable& table, MatKind kind, TMatData& out);
+Status TableToMatrix(Poller* poller, const CellTable& table, MatKind kind, TMatData& out);
 
 }  // namespace tabulo

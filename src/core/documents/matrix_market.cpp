@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/documents/cell_table.h"
-#include "core/matrix/exact_decimal.h"
+#include "core/matrix/exact/exact_decimal.h"
 #include "core/matrix/fraction_text.h"
 #include "core/numbers/real.h"
 #include "core/numbers/shortest_real.h"

@@ -4,7 +4,7 @@
 
 namespace tabulo {
 
-bool ReadPastedTable(Poller* frame, std::string_view text, MatKind kind, TMatData& out,
+bool ReadPastedTable(Poller* poller, std::string_view text, MatKind kind, TMatData& out,
                      Status& status) {
   using Reader = TableRead (*)(std::string_view, CellTable&);
   // The forms with the most telling marks come first: a tab table may hold brackets, a CSV
@@ -19,7 +19,7 @@ bool ReadPastedTable(Poller* frame, std::string_view text, MatKind kind, TMatDat
       status = kBlankCell;
       return true;
     }
-    status = TableToMatrix(frame, table, kind == mkInteger ? mkInteger : mkReal, out);
+    status = TableToMatrix(poller, table, kind == mkInteger ? mkInteger : mkReal, out);
     return true;
   }
   return false;

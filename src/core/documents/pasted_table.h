@@ -17,7 +17,7 @@ inline constexpr Status kBlankCell = 2300;
 // form was recognised, with status: kOk and the matrix of `kind` (mkInteger: exact fractions;
 // any other kind reads reals into a real matrix), kBlankCell, kNoMemory, kStopped or kOutOfRange;
 // out is unchanged on failure.
-bool ReadPastedTable(Poller* frame, std::string_view text, MatKind kind, TMatData& out,
+bool ReadPastedTable(Poller* poller, std::string_view text, MatKind kind, TMatData& out,
                      Status& status);
 
 }  // namespace tabulo

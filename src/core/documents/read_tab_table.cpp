@@ -1,5 +1,5 @@
 #include "core/documents/table_readers.h"
-#include "core/matrix/exact_decimal.h"
+#include "core/matrix/exact/exact_decimal.h"
 
 namespace tabulo {
 

@@ -31,7 +31,7 @@ bool ExactCells(const CellTable& table) {
   return true;
 }
 
-Status ReadCsv(Poller* frame, const std::string& text, TMatData& out) {
+Status ReadCsv(Poller* poller, const std::string& text, TMatData& out) {
   CellTable table;
   if (ReadCsvTable(text, table) != TableRead::kTable) {
     // A file of one column has no separator at all.
@@ -41,7 +41,7 @@ Status ReadCsv(Poller* frame, const std::string& text, TMatData& out) {
     }
     if (!AllNumbers(table)) return kCannotOpen;
   }
-  return TableToMatrix(frame, table, ExactCells(table) ? mkInteger : mkReal, out);
+  return TableToMatrix(poller, table, ExactCells(table) ? mkInteger : mkReal, out);
 }
 
 }  // namespace
@@ -50,12 +50,12 @@ bool IsMatrixMarketPath(const std::string& path) {
   return EndsWith(path, ".mtx");
 }
 
-Status ReadTableFile(Poller* frame, const std::string& path, TMatData& out) {
+Status ReadTableFile(Poller* poller, const std::string& path, TMatData& out) {
   const bool csv = EndsWith(path, ".csv");
   if (!csv && !IsMatrixMarketPath(path)) return kCannotOpen;
   std::string text;
   if (Status s = ReadRegularFile(path, kMaxTableFileBytes, text); s != kOk) return s;
-  return csv ? ReadCsv(frame, text, out) : ReadMatrixMarket(text, out);
+  return csv ? ReadCsv(poller, text, out) : ReadMatrixMarket(text, out);
 }
 
 Status WriteCsvFile(const std::string& path, const TMatData& m, bool decimalComma) {

@@ -17,7 +17,7 @@ inline constexpr size_t kMaxTableFileBytes = size_t(128) << 20;
 // kCannotOpen for another extension, an unreadable file or one not in its form; kNoRoom for a
 // file over kMaxTableFileBytes; kOutOfRange for a number beyond the reals; kNoMemory. out
 // unchanged on failure.
-Status ReadTableFile(Poller* frame, const std::string& path, TMatData& out);
+Status ReadTableFile(Poller* poller, const std::string& path, TMatData& out);
 
 // True when the path ends in ".mtx" (any case): the exports choose their form by it.
 bool IsMatrixMarketPath(const std::string& path);

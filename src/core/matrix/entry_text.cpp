@@ -3,8 +3,8 @@
 #include <cmath>
 #include <new>
 
-#include "core/matrix/calc_parse.h"
-#include "core/matrix/calc_scalar.h"
+#include "core/matrix/calc/calc_parse.h"
+#include "core/matrix/calc/calc_scalar.h"
 
 namespace tabulo {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "core/matrix/calc_eval.h"
+#include "core/matrix/calc/calc_eval.h"
 
 // Texts of one number: typed entries and the scalar fields of dialogs. Their numbers are read as
 // ParseReal reads them, so 1.5E+03 is 1500 and 2.5e-3 is 0.0025 (in a calculation 2E stays 2

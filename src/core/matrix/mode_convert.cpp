@@ -3,13 +3,13 @@
 #include <cmath>
 #include <new>
 
-#include "core/matrix/exact_decimal.h"
+#include "core/matrix/exact/exact_decimal.h"
 #include "core/matrix/fraction_text.h"
 #include "core/numbers/shortest_real.h"
 
 namespace tabulo {
 
-Status RealToExact(Poller* frame, const TMatData& real, TMatData& out) {
+Status RealToExact(Poller* poller, const TMatData& real, TMatData& out) {
   if (real.kind != mkReal) return kInconsistent;
   try {
     const size_t n = size_t(real.count());
@@ -20,7 +20,7 @@ Status RealToExact(Poller* frame, const TMatData& real, TMatData& out) {
       if (Status s = ReadExactNumber(ShortestRealText(x), num[i], den[i]); s != kOk)
         return s == kInconsistent ? kOutOfRange : s;
     }
-    return FractionsToMatrix(frame, real.rows, real.cols, num, den, out);
+    return FractionsToMatrix(poller, real.rows, real.cols, num, den, out);
   } catch (const std::bad_alloc&) {
     return kNoMemory;
   }

@@ -10,7 +10,7 @@ namespace tabulo {
 // same real (0.1 becomes 1/10, not the binary value's long fraction), all over their least
 // common denominator, in normal form. kOk, kNoMemory, kStopped; kInconsistent for a matrix that is
 // not real. out unchanged on failure.
-Status RealToExact(Poller* frame, const TMatData& real, TMatData& out);
+Status RealToExact(Poller* poller, const TMatData& real, TMatData& out);
 
 // An integer matrix as reals: each numerator over the denominator, to the nearest real.
 // kOk, kNoMemory, kOutOfRange when an entry lies beyond the reals; kInconsistent for a matrix

@@ -102,18 +102,18 @@ int BigCompareMag(const TBigInt& x, const TBigInt& y);
 Status BigAdd(TBigInt& out, const TBigInt& x, const TBigInt& y);
 Status BigSub(TBigInt& out, const TBigInt& x, const TBigInt& y);
 // out = x * y: kOk, kNoMemory, or kStopped when the poller says stop (out = 1).
-Status BigMul(Poller* frame, TBigInt& out, const TBigInt& x, const TBigInt& y);
+Status BigMul(Poller* poller, TBigInt& out, const TBigInt& x, const TBigInt& y);
 // Truncating division: quotient toward zero, remainder with the sign of x (-7 by 2 gives -3 and
 // -1); zero results carry no sign. kOk, kNoMemory, kStopped, or kDivisionByZero with both results
 // 0. quotient and remainder must be different objects.
-Status BigDivMod(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& quotient,
+Status BigDivMod(Poller* poller, const TBigInt& x, const TBigInt& y, TBigInt& quotient,
                  TBigInt& remainder);
 // Greatest common divisor, never negative: kOk, kNoMemory, kStopped, or kInconsistent for two
 // zeros (out = 1).
-Status BigGcd(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& out);
+Status BigGcd(Poller* poller, const TBigInt& x, const TBigInt& y, TBigInt& out);
 // Least common multiple, never negative: kOk, kNoMemory, kStopped, or kInconsistent when an
 // operand is zero (out = 1).
-Status BigLcm(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& out);
+Status BigLcm(Poller* poller, const TBigInt& x, const TBigInt& y, TBigInt& out);
 
 // Reads an integer: each leading '-' flips the sign, leading zeros are skipped, every other
 // non-digit is dropped wherever it stands ("1,5" reads 15); a zero is never negative. kOk;

@@ -30,35 +30,35 @@ Limb DivideByLimb(Limb* u, int32_t n, Limb d) {
   return Limb(r);
 }
 
-bool DivideNormalized(Poller* frame, Limb* u, int32_t nu, const Limb* v, int32_t n, Limb* q) {
-  return DivideLong(frame, u, nu, v, n, q);
+bool DivideNormalized(Poller* poller, Limb* u, int32_t nu, const Limb* v, int32_t n, Limb* q) {
+  return DivideLong(poller, u, nu, v, n, q);
 }
 
-bool DivModLimbs(Poller* frame, const Limb* a, int32_t na, const Limb* b, int32_t nb, Limb* q,
+bool DivModLimbs(Poller* poller, const Limb* a, int32_t na, const Limb* b, int32_t nb, Limb* q,
                  Limb* r, Limb* work) {
   Limb* u = work;
   std::copy(a, a + na, u);
   u[na] = 0;
   if (nb == 1) {
     Limb rest = DivideByLimb(u, na, b[0]);
-    if (PollStop(frame, na)) return false;
+    if (PollStop(poller, na)) return false;
     if (q) std::copy(u, u + na, q);
     r[0] = rest;
     return true;
   }
   if (nb >= kRecursiveDivisionLimbs && na - nb >= nb - 1)
-    return DivideRecursive(frame, a, na, b, nb, q, r);
-  if (!DivideLong(frame, u, na + 1, b, nb, q)) return false;
+    return DivideRecursive(poller, a, na, b, nb, q, r);
+  if (!DivideLong(poller, u, na + 1, b, nb, q)) return false;
   std::copy(u, u + nb, r);
   return true;
 }
 
-bool DivModAbs(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt* quotient,
+bool DivModAbs(Poller* poller, const TBigInt& x, const TBigInt& y, TBigInt* quotient,
                TBigInt& remainder) {
   const int32_t nx = LimbCount(x), ny = LimbCount(y);
   if (IsWord(x)) {  // both below 10^16: the machine divides
     const uint64_t xv = WordValue(x), yv = WordValue(y);
-    if (PollStop(frame, 1)) return false;
+    if (PollStop(poller, 1)) return false;
     if (quotient) SetWord(*quotient, xv / yv);
     SetWord(remainder, xv % yv);
     return true;
@@ -67,7 +67,7 @@ bool DivModAbs(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt* quoti
   Scratch<Limb> work{size_t(nx) + ny + 1};
   ToLimbs(x, a.data());
   ToLimbs(y, b.data());
-  if (!DivModLimbs(frame, a.data(), nx, b.data(), ny, quotient ? q.data() : nullptr, r.data(),
+  if (!DivModLimbs(poller, a.data(), nx, b.data(), ny, quotient ? q.data() : nullptr, r.data(),
                    work.data()))
     return false;
   if (quotient) FromLimbs(q.data(), nx + 1 - ny, *quotient);
@@ -79,7 +79,7 @@ bool DivModAbs(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt* quoti
 
 using namespace bigint_detail;
 
-Status BigDivMod(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& quotient,
+Status BigDivMod(Poller* poller, const TBigInt& x, const TBigInt& y, TBigInt& quotient,
                  TBigInt& remainder) {
   const bool xNegative = x.negative();
   const bool qNegative = x.negative() != y.negative();
@@ -113,7 +113,7 @@ Status BigDivMod(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& quo
       return kOk;
     }
     // DivModAbs reads x and y before it writes a result, so the results may be x or y.
-    if (!DivModAbs(frame, x, y, &quotient, remainder)) {
+    if (!DivModAbs(poller, x, y, &quotient, remainder)) {
       quotient.SetSmall(0);
       remainder.SetSmall(0);
       return kStopped;

@@ -168,7 +168,7 @@ struct LongDivision {
 
 }  // namespace
 
-bool DivideLong(Poller* frame, Limb* u, int32_t nu, const Limb* v, int32_t n, Limb* q) {
+bool DivideLong(Poller* poller, Limb* u, int32_t nu, const Limb* v, int32_t n, Limb* q) {
   const int32_t steps = nu - n;
   Scratch<int64_t, 512> cells{size_t(nu) + 1};
   int64_t* w = cells.data() + 1;
@@ -196,7 +196,7 @@ bool DivideLong(Poller* frame, Limb* u, int32_t nu, const Limb* v, int32_t n, Li
       Carry(w + j + 1, n);  // the cells below were never touched
       sinceCarry = 0;
     }
-    if (PollStop(frame, int64_t(count) * n)) return false;
+    if (PollStop(poller, int64_t(count) * n)) return false;
   }
   digits[0] += SettleRemainder(w, v, n);
   std::copy(w, w + n, u);

@@ -21,10 +21,10 @@ void DecrementLimbs(Limb* q, int32_t n) {
   }
 }
 
-bool Divide2By1(Poller* frame, const Limb* a, const Limb* b, int32_t n, Limb* q, Limb* r);
+bool Divide2By1(Poller* poller, const Limb* a, const Limb* b, int32_t n, Limb* q, Limb* r);
 
 // a (3h limbs) by b (2h limbs, normalized), a < b * B^h: q gets h limbs, r gets 2h.
-bool Divide3By2(Poller* frame, const Limb* a, const Limb* b, int32_t h, Limb* q, Limb* r) {
+bool Divide3By2(Poller* poller, const Limb* a, const Limb* b, int32_t h, Limb* q, Limb* r) {
   const int32_t n = 2 * h;
   const Limb* bHigh = b + h;
   Scratch<Limb> x{size_t(n) + 2}, d{size_t(n) + 2};
@@ -32,13 +32,13 @@ bool Divide3By2(Poller* frame, const Limb* a, const Limb* b, int32_t h, Limb* q,
   std::copy(a, a + h, x.data());
   // x = r1 * B^h + the lowest third, where q, r1 divide the top two thirds by b's top half.
   if (CompareLimbs(a + n, bHigh, h) < 0) {
-    if (!Divide2By1(frame, a + h, bHigh, h, q, x.data() + h)) return false;
+    if (!Divide2By1(poller, a + h, bHigh, h, q, x.data() + h)) return false;
   } else {
     // The top thirds are equal here; the estimate B^h - 1 leaves r1 = middle third + bHigh.
     std::fill(q, q + h, kLimbBase - 1);
     AddLimbs(x.data() + h, a + h, h, bHigh, h);
   }
-  if (!MulLimbs(frame, d.data(), q, h, b, h)) return false;
+  if (!MulLimbs(poller, d.data(), q, h, b, h)) return false;
   d[n] = d[n + 1] = 0;
   // The estimate is at most two too large.
   while (CompareLimbs(x.data(), d.data(), n + 2) < 0) {
@@ -51,24 +51,24 @@ bool Divide3By2(Poller* frame, const Limb* a, const Limb* b, int32_t h, Limb* q,
 }
 
 // a (2n limbs) by b (n limbs, normalized), a < b * B^n: q and r get n limbs each.
-bool Divide2By1(Poller* frame, const Limb* a, const Limb* b, int32_t n, Limb* q, Limb* r) {
+bool Divide2By1(Poller* poller, const Limb* a, const Limb* b, int32_t n, Limb* q, Limb* r) {
   if (n % 2 == 1 || n < kLongDivisionLimbs) {
     Scratch<Limb> u{2 * size_t(n)};
     std::copy(a, a + 2 * n, u.data());
-    if (!DivideNormalized(frame, u.data(), 2 * n, b, n, q)) return false;
+    if (!DivideNormalized(poller, u.data(), 2 * n, b, n, q)) return false;
     std::copy(u.data(), u.data() + n, r);
     return true;
   }
   const int32_t h = n / 2;
   Scratch<Limb> z{3 * size_t(h)};
-  if (!Divide3By2(frame, a + h, b, h, q + h, z.data() + h)) return false;
+  if (!Divide3By2(poller, a + h, b, h, q + h, z.data() + h)) return false;
   std::copy(a, a + h, z.data());
-  return Divide3By2(frame, z.data(), b, h, q, r);
+  return Divide3By2(poller, z.data(), b, h, q, r);
 }
 
 }  // namespace
 
-bool DivideRecursive(Poller* frame, const Limb* a, int32_t na, const Limb* b, int32_t nb, Limb* q,
+bool DivideRecursive(Poller* poller, const Limb* a, int32_t na, const Limb* b, int32_t nb, Limb* q,
                      Limb* r) {
   // Blocks of n = m * 2^k limbs, m below the threshold, so that every level halves evenly; both
   // operands move up by s limbs and are scaled so that the divisor's top limb is at least B / 2.
@@ -103,7 +103,7 @@ bool DivideRecursive(Poller* frame, const Limb* a, int32_t na, const Limb* b, in
   Scratch<Limb> z{2 * size_t(n)}, qb{size_t(n)}, rb{size_t(n)};
   std::copy(aa.data() + size_t(t - 2) * n, aa.data() + size_t(t) * n, z.data());
   for (int32_t i = t - 2; i >= 0; --i) {
-    if (!Divide2By1(frame, z.data(), bb.data(), n, qb.data(), rb.data())) return false;
+    if (!Divide2By1(poller, z.data(), bb.data(), n, qb.data(), rb.data())) return false;
     for (int32_t j = 0; q && j < n && int64_t(i) * n + j < qLength; ++j) q[i * n + j] = qb[j];
     if (i > 0) {
       std::copy(rb.data(), rb.data() + n, z.data() + n);

@@ -24,10 +24,10 @@ constexpr int32_t kShortGcdWords = 8;
 constexpr int kDecimalPasses = 4;
 
 // out = the n words w as a number. Destroys w. False when told to stop.
-bool WordsToBig(Poller* frame, Word* w, int32_t n, TBigInt& out) {
+bool WordsToBig(Poller* poller, Word* w, int32_t n, TBigInt& out) {
   Scratch<Limb> limbs{size_t(LimbsForWords(n))};
   int32_t length = 0;
-  if (!WordsToLimbs(frame, w, n, limbs.data(), length)) return false;
+  if (!WordsToLimbs(poller, w, n, limbs.data(), length)) return false;
   FromLimbs(limbs.data(), length, out);
   return true;
 }
@@ -36,9 +36,9 @@ bool WordsToBig(Poller* frame, Word* w, int32_t n, TBigInt& out) {
 // non-zero). Converting costs the square of the length, so a long gcd more than half as long as
 // u comes out of the short cofactor u / g instead: that is converted, and u divided by it in
 // limbs. Destroys gw and uw. False when told to stop.
-bool GcdToBig(Poller* frame, Word* gw, int32_t nw, Word* uw, int32_t nu, const Limb* ul, int32_t nl,
-              TBigInt& g) {
-  if (nw <= kShortGcdWords || 2 * nw <= nu) return WordsToBig(frame, gw, nw, g);
+bool GcdToBig(Poller* poller, Word* gw, int32_t nw, Word* uw, int32_t nu, const Limb* ul,
+              int32_t nl, TBigInt& g) {
+  if (nw <= kShortGcdWords || 2 * nw <= nu) return WordsToBig(poller, gw, nw, g);
   int32_t nc = nu - nw + 1;
   Scratch<Word> c{size_t(nu)}, work{size_t(nu) + nw + 1};
   if (nw == 1) {
@@ -50,10 +50,10 @@ bool GcdToBig(Poller* frame, Word* gw, int32_t nw, Word* uw, int32_t nu, const L
   while (nc > 1 && c[size_t(nc) - 1] == 0) --nc;
   Scratch<Limb> cl{size_t(LimbsForWords(nc))};
   int32_t ncl = 0;
-  if (!WordsToLimbs(frame, c.data(), nc, cl.data(), ncl)) return false;
+  if (!WordsToLimbs(poller, c.data(), nc, cl.data(), ncl)) return false;
   const int32_t nq = nl - ncl + 1;
   Scratch<Limb> q{size_t(nq)}, r{size_t(ncl)}, limbWork{size_t(nl) + ncl + 1};
-  if (!DivModLimbs(frame, ul, nl, cl.data(), ncl, q.data(), r.data(), limbWork.data()))
+  if (!DivModLimbs(poller, ul, nl, cl.data(), ncl, q.data(), r.data(), limbWork.data()))
     return false;
   FromLimbs(q.data(), nq, g);
   return true;
@@ -61,26 +61,26 @@ bool GcdToBig(Poller* frame, Word* gw, int32_t nw, Word* uw, int32_t nu, const L
 
 // g = gcd(u, v) for u > v > 0 of n limbs (u's top limb non-zero, v padded with zeros), by way of
 // words. False when told to stop.
-bool GcdLimbs(Poller* frame, const Limb* u, const Limb* v, int32_t n, TBigInt& g) {
+bool GcdLimbs(Poller* poller, const Limb* u, const Limb* v, int32_t n, TBigInt& g) {
   const int32_t words = WordsForLimbs(n);
   Scratch<Word> store{3 * size_t(words)};
   Word* wa = store.data();
   Word* wb = wa + words;
   Word* wu = wb + words;
   int32_t na = 0, nb = 0;
-  if (!LimbsToWords(frame, u, v, n, wa, na, wb, nb)) return false;
+  if (!LimbsToWords(poller, u, v, n, wa, na, wb, nb)) return false;
   std::fill(wb + nb, wb + na, 0);
   std::copy(wa, wa + na, wu);
   int32_t nw = 0;
-  if (!GcdWords(frame, wa, na, wb, nb, nw)) return false;
-  return GcdToBig(frame, wa, nw, wu, na, u, n, g);
+  if (!GcdWords(poller, wa, na, wb, nb, nw)) return false;
+  return GcdToBig(poller, wa, nw, wu, na, u, n, g);
 }
 
 // gcd(abs(x), abs(y)) for abs(x) > abs(y) > 0.
-void GcdAbs(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& g, bool& stopped) {
+void GcdAbs(Poller* poller, const TBigInt& x, const TBigInt& y, TBigInt& g, bool& stopped) {
   if (IsWord(x)) {
     const uint64_t v = Gcd64(WordValue(x), WordValue(y));
-    stopped = PollStop(frame, 1);
+    stopped = PollStop(poller, 1);
     if (!stopped) SetWord(g, v);
     return;
   }
@@ -90,12 +90,12 @@ void GcdAbs(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& g, bool&
   std::fill(b.data(), b.data() + n, 0);
   ToLimbs(y, b.data());
   if (m >= n - 1 && n < kDivideFirstLimbs) {
-    stopped = !GcdLimbs(frame, a.data(), b.data(), n, g);
+    stopped = !GcdLimbs(poller, a.data(), b.data(), n, g);
     return;
   }
   // One long division first, in limbs: it costs a pass when the quotient is short, ends the work
   // when y divides x, and leaves numbers of y's length to convert when y is much shorter.
-  stopped = !DivModLimbs(frame, a.data(), n, b.data(), m, nullptr, a.data(), work.data());
+  stopped = !DivModLimbs(poller, a.data(), n, b.data(), m, nullptr, a.data(), work.data());
   if (stopped) return;
   if (TrimLimbs(a.data(), m) == 1 && a[0] == 0) {
     FromLimbs(b.data(), m, g);
@@ -103,19 +103,19 @@ void GcdAbs(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& g, bool&
   }
   // A few decimal passes settle a long common factor with short cofactors before the
   // conversion to words, which would cost more than all the rest.
-  stopped = !DecimalLehmerPasses(frame, b.data(), a.data(), m, kDecimalPasses);
+  stopped = !DecimalLehmerPasses(poller, b.data(), a.data(), m, kDecimalPasses);
   if (stopped) return;
   const int32_t nb = TrimLimbs(b.data(), m);
   if (TrimLimbs(a.data(), nb) == 1 && a[0] == 0) {
     FromLimbs(b.data(), nb, g);
     return;
   }
-  stopped = !GcdLimbs(frame, b.data(), a.data(), nb, g);
+  stopped = !GcdLimbs(poller, b.data(), a.data(), nb, g);
 }
 
 }  // namespace
 
-Status BigGcd(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& out) {
+Status BigGcd(Poller* poller, const TBigInt& x, const TBigInt& y, TBigInt& out) {
   try {
     bool xZero = BigIsZero(x), yZero = BigIsZero(y);
     if (xZero && yZero) {
@@ -132,7 +132,7 @@ Status BigGcd(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& out) {
       return kOk;
     }
     bool stopped = false;
-    GcdAbs(frame, c > 0 ? x : y, c > 0 ? y : x, out, stopped);
+    GcdAbs(poller, c > 0 ? x : y, c > 0 ? y : x, out, stopped);
     if (stopped) {
       out.SetSmall(1);
       return kStopped;
@@ -144,16 +144,16 @@ Status BigGcd(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& out) {
   }
 }
 
-Status BigLcm(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt& out) {
+Status BigLcm(Poller* poller, const TBigInt& x, const TBigInt& y, TBigInt& out) {
   if (BigIsZero(x) || BigIsZero(y)) {
     out.SetSmall(1);
     return kInconsistent;
   }
   TBigInt g, q, r;
-  Status s = BigGcd(frame, x, y, g);
+  Status s = BigGcd(poller, x, y, g);
   // abs(x) / g * abs(y) equals abs(x * y) / g and keeps the intermediate small.
-  if (s == kOk) s = BigDivMod(frame, x, g, q, r);
-  if (s == kOk) s = BigMul(frame, q, q, y);
+  if (s == kOk) s = BigDivMod(poller, x, g, q, r);
+  if (s == kOk) s = BigMul(poller, q, q, y);
   if (s != kOk) {
     out.SetSmall(1);
     return s;

@@ -73,7 +73,7 @@ void Combine(Limb* x2, Limb* y2, const Limb* x, const Limb* y, int32_t n, int64_
 
 }  // namespace
 
-bool DecimalLehmerPasses(Poller* frame, Limb* x, Limb* y, int32_t n, int passes) {
+bool DecimalLehmerPasses(Poller* poller, Limb* x, Limb* y, int32_t n, int passes) {
   Scratch<Limb> t1{size_t(n)}, t2{size_t(n)}, work{2 * size_t(n) + 1};
   Limb* a = x;
   Limb* b = y;
@@ -87,7 +87,7 @@ bool DecimalLehmerPasses(Poller* frame, Limb* x, Limb* y, int32_t n, int passes)
     if (!LehmerCofactors(ah, bh, A, B, C, D)) {
       // The leading digits cannot decide when the quotient is (nearly) exact, as it is at the
       // end of a long common factor: one division takes the step instead.
-      if (!DivModLimbs(frame, a, na, b, nb, nullptr, a, work.data())) return false;
+      if (!DivModLimbs(poller, a, na, b, nb, nullptr, a, work.data())) return false;
       std::fill(a + nb, a + n, 0);
       std::swap(a, b);
       na = nb;
@@ -99,7 +99,7 @@ bool DecimalLehmerPasses(Poller* frame, Limb* x, Limb* y, int32_t n, int passes)
     std::fill(spare2 + na, spare2 + n, 0);
     std::swap(a, spare1);
     std::swap(b, spare2);
-    if (PollStop(frame, na)) return false;
+    if (PollStop(poller, na)) return false;
     na = TrimLimbs(a, na);
     nb = TrimLimbs(b, na);
   }

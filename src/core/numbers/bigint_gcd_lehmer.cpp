@@ -164,7 +164,7 @@ Word Gcd64(Word u, Word v) {
 
 // Euclid on words. Leading bits drive Lehmer steps that replace many divisions by one pass over
 // both numbers; a long division steps in when the leading bits cannot decide.
-bool GcdWords(Poller* frame, Word* a, int32_t na, Word* b, int32_t nb, int32_t& length) {
+bool GcdWords(Poller* poller, Word* a, int32_t na, Word* b, int32_t nb, int32_t& length) {
   Scratch<Word> spare{2 * size_t(na)}, work{2 * size_t(na) + 1};
   Word* x = a;
   Word* y = b;
@@ -178,20 +178,20 @@ bool GcdWords(Poller* frame, Word* a, int32_t na, Word* b, int32_t nb, int32_t& 
       Combine(x2, y2, x, y, nx, m);
       std::swap(x, x2);
       std::swap(y, y2);
-      if (PollStop(frame, nx)) return false;
+      if (PollStop(poller, nx)) return false;
       nx = Trim(x, nx);
       ny = Trim(y, nx);
     } else {
       // x mod y overwrites the low ny words of x, and the pair turns over; nothing above those
       // words is read again.
       DivideWords(x, nx, y, ny, nullptr, work.data());
-      if (PollStop(frame, int64_t(nx) * (nx - ny + 1))) return false;
+      if (PollStop(poller, int64_t(nx) * (nx - ny + 1))) return false;
       std::swap(x, y);
       nx = ny;
       ny = Trim(y, nx);
     }
   }
-  if (PollStop(frame, nx)) return false;
+  if (PollStop(poller, nx)) return false;
   if (y[0] != 0) {
     x[0] = Gcd64(y[0], RemainderByWord(x, nx, y[0]));
     nx = 1;

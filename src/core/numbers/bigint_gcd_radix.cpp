@@ -41,7 +41,7 @@ void MulAddTwoPairs(Word* w, int32_t& n, Word c1, Word c0) {
 }  // namespace
 
 // Horner's rule from the top, two limbs per step and two steps per pass.
-bool LimbsToWords(Poller* frame, const Limb* a, const Limb* b, int32_t n, Word* wa, int32_t& na,
+bool LimbsToWords(Poller* poller, const Limb* a, const Limb* b, int32_t n, Word* wa, int32_t& na,
                   Word* wb, int32_t& nb) {
   na = nb = 0;
   auto pair = [](const Limb* l, int32_t i) { return l[i + 1] * Word(kLimbBase) + l[i]; };
@@ -58,7 +58,7 @@ bool LimbsToWords(Poller* frame, const Limb* a, const Limb* b, int32_t n, Word* 
     i -= 4;
     MulAddTwoPairs(wa, na, pair(a, i + 2), pair(a, i));
     MulAddTwoPairs(wb, nb, pair(b, i + 2), pair(b, i));
-    if (PollStop(frame, na)) return false;
+    if (PollStop(poller, na)) return false;
   }
   if (na == 0) wa[na++] = 0;
   if (nb == 0) wb[nb++] = 0;
@@ -67,7 +67,7 @@ bool LimbsToWords(Poller* frame, const Limb* a, const Limb* b, int32_t n, Word* 
 
 // Repeated division by two limbs' worth, two divisions per pass, the remainders giving the limbs
 // from the bottom.
-bool WordsToLimbs(Poller* frame, Word* w, int32_t nw, Limb* out, int32_t& n) {
+bool WordsToLimbs(Poller* poller, Word* w, int32_t nw, Limb* out, int32_t& n) {
   static const WordDivisor pair(kPair);
   n = 0;
   while (nw > 0) {
@@ -78,7 +78,7 @@ bool WordsToLimbs(Poller* frame, Word* w, int32_t nw, Limb* out, int32_t& n) {
       out[n++] = Limb(r / kLimbBase);
     }
     while (nw > 0 && w[nw - 1] == 0) --nw;
-    if (PollStop(frame, nw)) return false;
+    if (PollStop(poller, nw)) return false;
   }
   if (n == 0) out[n++] = 0;
   n = TrimLimbs(out, n);

@@ -20,11 +20,11 @@ inline int32_t WordsForLimbs(int32_t n) {
 // Writes the n limbs a and b (same length, leading zero limbs allowed) as words, returning their
 // word counts without leading zero words (at least 1) in na and nb. wa and wb hold
 // WordsForLimbs(n) words each. False when the poller said stop.
-bool LimbsToWords(Poller* frame, const Limb* a, const Limb* b, int32_t n, Word* wa, int32_t& na,
+bool LimbsToWords(Poller* poller, const Limb* a, const Limb* b, int32_t n, Word* wa, int32_t& na,
                   Word* wb, int32_t& nb);
 // Writes the nw words w as limbs into out (LimbsForWords(nw) limbs), returning the limb count
 // without leading zero limbs. Destroys w. False when the poller said stop.
-bool WordsToLimbs(Poller* frame, Word* w, int32_t nw, Limb* out, int32_t& n);
+bool WordsToLimbs(Poller* poller, Word* w, int32_t nw, Limb* out, int32_t& n);
 // Limbs needed for a number of nw words.
 inline int32_t LimbsForWords(int32_t nw) {
   return 3 * nw + 4;
@@ -81,11 +81,11 @@ Word RemainderByWord(const Word* a, int32_t n, Word d);
 // later pair of Euclid's remainders with the same gcd, still x > y and y possibly 0. Stops early
 // when the leading digits cannot decide, when y is 0 or when y is much shorter. False when the
 // poller said stop.
-bool DecimalLehmerPasses(Poller* frame, Limb* x, Limb* y, int32_t n, int passes);
+bool DecimalLehmerPasses(Poller* poller, Limb* x, Limb* y, int32_t n, int passes);
 
 // gcd(a, b) for a >= b >= 0, a of na and b of nb words (no leading zero words, b padded with
 // zeros to na words). Both arrays are overwritten; the gcd is left in a with its word count in
 // length. False when the poller said stop.
-bool GcdWords(Poller* frame, Word* a, int32_t na, Word* b, int32_t nb, int32_t& length);
+bool GcdWords(Poller* poller, Word* a, int32_t na, Word* b, int32_t nb, int32_t& length);
 
 }  // namespace tabulo::bigint_detail

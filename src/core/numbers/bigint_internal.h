@@ -42,12 +42,12 @@ inline void SetWord(TBigInt& out, uint64_t v) {
 
 // out = abs(x) * abs(y), both non-zero. out is written only after x and y were read, so it may be
 // x or y. False when the poller said stop (out is then unspecified).
-bool MulAbs(Poller* frame, TBigInt& out, const TBigInt& x, const TBigInt& y);
+bool MulAbs(Poller* poller, TBigInt& out, const TBigInt& x, const TBigInt& y);
 
 // quotient = abs(x) div abs(y), remainder = abs(x) mod abs(y), with abs(x) >= abs(y) > 0 and y not
 // a unit; quotient may be null. The outputs are written only after x and y were read, so they may
 // be x or y. False when the poller said stop.
-bool DivModAbs(Poller* frame, const TBigInt& x, const TBigInt& y, TBigInt* quotient,
+bool DivModAbs(Poller* poller, const TBigInt& x, const TBigInt& y, TBigInt* quotient,
                TBigInt& remainder);
 
 }  // namespace tabulo::bigint_detail

@@ -55,7 +55,7 @@ void SubLimbsInPlace(Limb* a, int32_t na, const Limb* b, int32_t nb);
 void AddLimbsInPlace(Limb* a, int32_t na, const Limb* b, int32_t nb);
 
 // r[0 .. na + nb) = a * b. False when the poller said stop.
-bool MulLimbs(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb);
+bool MulLimbs(Poller* poller, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb);
 
 // Divisors of at least this many limbs, with quotients at least as long, are divided recursively,
 // so that the bulk of the work is done by the fast products. Below, long division is faster: its
@@ -70,17 +70,17 @@ Limb DivideByLimb(Limb* u, int32_t n, Limb d);
 // Schoolbook long division of u (nu limbs) by v (n >= 2 limbs, top limb non-zero), the top n
 // limbs of u below v: q[0 .. nu - n) receives the quotient (unless q is null) and u[0 .. n) the
 // remainder. False when the poller said stop. May throw std::bad_alloc.
-bool DivideLong(Poller* frame, Limb* u, int32_t nu, const Limb* v, int32_t n, Limb* q);
+bool DivideLong(Poller* poller, Limb* u, int32_t nu, const Limb* v, int32_t n, Limb* q);
 // DivideLong for a divisor whose top limb is at least kLimbBase / 2.
-bool DivideNormalized(Poller* frame, Limb* u, int32_t nu, const Limb* v, int32_t n, Limb* q);
+bool DivideNormalized(Poller* poller, Limb* u, int32_t nu, const Limb* v, int32_t n, Limb* q);
 // The same quotient and remainder as DivModLimbs for long operands, by Burnikel and Ziegler's
 // recursive division. b's top limb is non-zero; r may be a.
-bool DivideRecursive(Poller* frame, const Limb* a, int32_t na, const Limb* b, int32_t nb, Limb* q,
+bool DivideRecursive(Poller* poller, const Limb* a, int32_t na, const Limb* b, int32_t nb, Limb* q,
                      Limb* r);
 
 // q[0 .. na - nb] = a div b (unless q is null) and r[0 .. nb) = a mod b, for na >= nb >= 1 and
 // b's top limb non-zero; work holds na + nb + 1 limbs. r may be a. False when the poller said stop.
-bool DivModLimbs(Poller* frame, const Limb* a, int32_t na, const Limb* b, int32_t nb, Limb* q,
+bool DivModLimbs(Poller* poller, const Limb* a, int32_t na, const Limb* b, int32_t nb, Limb* q,
                  Limb* r, Limb* work);
 
 }  // namespace tabulo::bigint_detail

@@ -17,7 +17,7 @@ namespace {
 // the sums at the same alignment, so the vector loads meet the stores they follow whole. A column
 // takes at most nb products below 10^16 each, so it cannot overflow while nb < 1800; one carry
 // pass at the end.
-TABULO_VECTOR_CLONES bool MulBasecase(Poller* frame, Limb* r, const Limb* a, int32_t na,
+TABULO_VECTOR_CLONES bool MulBasecase(Poller* poller, Limb* r, const Limb* a, int32_t na,
                                       const Limb* b, int32_t nb) {
   const size_t n = size_t(na) + nb;
   Scratch<uint64_t, 2 * kKaratsubaLimbs + 2> acc(n + 3);
@@ -34,13 +34,13 @@ TABULO_VECTOR_CLONES bool MulBasecase(Poller* frame, Limb* r, const Limb* a, int
     uint64_t* col = s + i;
     for (int32_t j = 0; j < na + 3; ++j)
       col[j] += b0 * ap[j + 3] + b1 * ap[j + 2] + b2 * ap[j + 1] + b3 * ap[j];
-    if (PollStop(frame, 4 * int64_t(na))) return false;
+    if (PollStop(poller, 4 * int64_t(na))) return false;
   }
   for (; i < nb; ++i) {
     const uint64_t bi = b[i];
     uint64_t* col = s + i;
     for (int32_t j = 0; j < na; ++j) col[j] += bi * a[j];
-    if (PollStop(frame, na)) return false;
+    if (PollStop(poller, na)) return false;
   }
   uint64_t carry = 0;
   for (size_t k = 0; k < n; ++k) {
@@ -51,17 +51,17 @@ TABULO_VECTOR_CLONES bool MulBasecase(Poller* frame, Limb* r, const Limb* a, int
   return true;
 }
 
-bool MulRec(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb,
+bool MulRec(Poller* poller, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb,
             Limb* work);
 
 // A factor at least twice as long as the other is cut into pieces as long as the other.
-bool MulUnbalanced(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb,
+bool MulUnbalanced(Poller* poller, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb,
                    Limb* work) {
   std::memset(r, 0, sizeof(Limb) * (size_t(na) + nb));
   Limb* piece = work;
   for (int32_t offset = 0; offset < na; offset += nb) {
     int32_t len = std::min(nb, na - offset);
-    if (!MulRec(frame, piece, a + offset, len, b, nb, work + 2 * nb)) return false;
+    if (!MulRec(poller, piece, a + offset, len, b, nb, work + 2 * nb)) return false;
     AddLimbsInPlace(r + offset, na + nb - offset, piece, len + nb);
   }
   return true;
@@ -88,7 +88,7 @@ void AddMiddle(Limb* r, int32_t n, const Limb* m, const Limb* p, const Limb* q, 
 
 // Karatsuba: with a = a1 B^h + a0 and b = b1 B^h + b0, the middle term is
 // (a0 + a1)(b0 + b1) - a0 b0 - a1 b1, three half-size products instead of four.
-bool MulKaratsuba(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb,
+bool MulKaratsuba(Poller* poller, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb,
                   Limb* work) {
   const int32_t h = (na + 1) / 2, n = na + nb, high = n - 2 * h;  // high <= 2h
   Limb* low = work;                                               // a0 b0, padded to 2h + 2 limbs
@@ -97,44 +97,44 @@ bool MulKaratsuba(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb*
   Limb* sb = sa + h + 1;
   Limb* mid = sb + h + 1;
   Limb* deeper = mid + 2 * h + 2;
-  if (!MulRec(frame, low, a, h, b, h, deeper)) return false;
-  if (!MulRec(frame, top, a + h, na - h, b + h, nb - h, deeper)) return false;
+  if (!MulRec(poller, low, a, h, b, h, deeper)) return false;
+  if (!MulRec(poller, top, a + h, na - h, b + h, nb - h, deeper)) return false;
   std::fill(low + 2 * h, low + 2 * h + 2, 0);
   std::fill(top + high, top + 2 * h + 2, 0);
   AddLimbs(sa, a, h, a + h, na - h);
   AddLimbs(sb, b, h, b + h, nb - h);
-  if (!MulRec(frame, mid, sa, h + 1, sb, h + 1, deeper)) return false;
+  if (!MulRec(poller, mid, sa, h + 1, sb, h + 1, deeper)) return false;
   std::copy(low, low + 2 * h, r);
   std::copy(top, top + high, r + 2 * h);
   AddMiddle(r + h, n - h, mid, low, top, 2 * h + 2);
   return true;
 }
 
-bool MulRec(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb,
+bool MulRec(Poller* poller, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb,
             Limb* work) {
   if (na < nb) {
     std::swap(a, b);
     std::swap(na, nb);
   }
-  if (nb < kKaratsubaLimbs) return MulBasecase(frame, r, a, na, b, nb);
-  if (nb <= (na + 1) / 2) return MulUnbalanced(frame, r, a, na, b, nb, work);
-  return MulKaratsuba(frame, r, a, na, b, nb, work);
+  if (nb < kKaratsubaLimbs) return MulBasecase(poller, r, a, na, b, nb);
+  if (nb <= (na + 1) / 2) return MulUnbalanced(poller, r, a, na, b, nb, work);
+  return MulKaratsuba(poller, r, a, na, b, nb, work);
 }
 
 }  // namespace
 
-bool MulLimbs(Poller* frame, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb) {
-  if (std::min(na, nb) < kKaratsubaLimbs) return MulRec(frame, r, a, na, b, nb, nullptr);
+bool MulLimbs(Poller* poller, Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb) {
+  if (std::min(na, nb) < kKaratsubaLimbs) return MulRec(poller, r, a, na, b, nb, nullptr);
   // Each Karatsuba level takes about four times its half length and the next level half as
   // much again; cut pieces take twice the shorter length on top.
   Scratch<Limb, 1> work(8 * (size_t(na) + nb) + 256);
-  return MulRec(frame, r, a, na, b, nb, work.data());
+  return MulRec(poller, r, a, na, b, nb, work.data());
 }
 
-bool MulAbs(Poller* frame, TBigInt& out, const TBigInt& x, const TBigInt& y) {
+bool MulAbs(Poller* poller, TBigInt& out, const TBigInt& x, const TBigInt& y) {
   if (x.top() <= 1 && y.top() <= 1) {  // the common case: a product below 10^16
     SetWord(out, WordValue(x) * WordValue(y));
-    return !PollStop(frame, 1);
+    return !PollStop(poller, 1);
   }
   // The product has at least top(x) + top(y) + 1 cells: refuse it before the work, not after.
   if (int64_t(x.top()) + y.top() + 1 > TBigInt::CellLimit()) throw std::bad_alloc();
@@ -142,21 +142,21 @@ bool MulAbs(Poller* frame, TBigInt& out, const TBigInt& x, const TBigInt& y) {
   Scratch<Limb> la{size_t(nx)}, lb{size_t(ny)}, lr{size_t(nx) + ny};
   ToLimbs(x, la.data());
   ToLimbs(y, lb.data());
-  if (!MulLimbs(frame, lr.data(), la.data(), nx, lb.data(), ny)) return false;
+  if (!MulLimbs(poller, lr.data(), la.data(), nx, lb.data(), ny)) return false;
   FromLimbs(lr.data(), nx + ny, out);
   return true;
 }
 
 }  // namespace bigint_detail
 
-Status BigMul(Poller* frame, TBigInt& out, const TBigInt& x, const TBigInt& y) {
+Status BigMul(Poller* poller, TBigInt& out, const TBigInt& x, const TBigInt& y) {
   if (BigIsZero(x) || BigIsZero(y)) {
     out.SetSmall(0);
     return kOk;
   }
   bool negative = x.negative() != y.negative();
   try {
-    if (!bigint_detail::MulAbs(frame, out, x, y)) {
+    if (!bigint_detail::MulAbs(poller, out, x, y)) {
       out.SetSmall(1);
       return kStopped;
     }

@@ -8,12 +8,12 @@
 
 namespace tabulo {
 
-Status ReduceFraction(Poller* frame, TBigInt& numerator, TBigInt& denominator) {
+Status ReduceFraction(Poller* poller, TBigInt& numerator, TBigInt& denominator) {
   TBigInt g, n, d, r;
-  Status s = BigGcd(frame, numerator, denominator, g);
+  Status s = BigGcd(poller, numerator, denominator, g);
   if (s == kOk && BigIsUnit(g)) return kOk;
-  if (s == kOk) s = BigDivMod(frame, numerator, g, n, r);
-  if (s == kOk) s = BigDivMod(frame, denominator, g, d, r);
+  if (s == kOk) s = BigDivMod(poller, numerator, g, n, r);
+  if (s == kOk) s = BigDivMod(poller, denominator, g, d, r);
   if (s != kOk) return s;
   numerator = std::move(n);
   denominator = std::move(d);
@@ -23,14 +23,14 @@ Status ReduceFraction(Poller* frame, TBigInt& numerator, TBigInt& denominator) {
 namespace {
 
 // a/b + c/d, or a/b - c/d when difference is set; the outputs change only on success.
-Status FracCombine(Poller* frame, TBigInt& outN, TBigInt& outD, const TBigInt& a, const TBigInt& b,
+Status FracCombine(Poller* poller, TBigInt& outN, TBigInt& outD, const TBigInt& a, const TBigInt& b,
                    const TBigInt& c, const TBigInt& d, bool difference) {
   TBigInt ad, cb, bd;
-  Status s = BigMul(frame, ad, a, d);
-  if (s == kOk) s = BigMul(frame, cb, c, b);
-  if (s == kOk) s = BigMul(frame, bd, b, d);
+  Status s = BigMul(poller, ad, a, d);
+  if (s == kOk) s = BigMul(poller, cb, c, b);
+  if (s == kOk) s = BigMul(poller, bd, b, d);
   if (s == kOk) s = difference ? BigSub(ad, ad, cb) : BigAdd(ad, ad, cb);
-  if (s == kOk) s = ReduceFraction(frame, ad, bd);
+  if (s == kOk) s = ReduceFraction(poller, ad, bd);
   if (s != kOk) return s;
   outN = std::move(ad);
   outD = std::move(bd);
@@ -39,22 +39,22 @@ Status FracCombine(Poller* frame, TBigInt& outN, TBigInt& outD, const TBigInt& a
 
 }  // namespace
 
-Status FracSum(Poller* frame, TBigInt& outN, TBigInt& outD, const TBigInt& a, const TBigInt& b,
+Status FracSum(Poller* poller, TBigInt& outN, TBigInt& outD, const TBigInt& a, const TBigInt& b,
                const TBigInt& c, const TBigInt& d) {
-  return FracCombine(frame, outN, outD, a, b, c, d, false);
+  return FracCombine(poller, outN, outD, a, b, c, d, false);
 }
 
-Status FracDifference(Poller* frame, TBigInt& outN, TBigInt& outD, const TBigInt& a,
+Status FracDifference(Poller* poller, TBigInt& outN, TBigInt& outD, const TBigInt& a,
                       const TBigInt& b, const TBigInt& c, const TBigInt& d) {
-  return FracCombine(frame, outN, outD, a, b, c, d, true);
+  return FracCombine(poller, outN, outD, a, b, c, d, true);
 }
 
-Status FracProduct(Poller* frame, TBigInt& outN, TBigInt& outD, const TBigInt& a, const TBigInt& b,
+Status FracProduct(Poller* poller, TBigInt& outN, TBigInt& outD, const TBigInt& a, const TBigInt& b,
                    const TBigInt& c, const TBigInt& e) {
   TBigInt n, d;
-  Status s = BigMul(frame, n, a, b);
-  if (s == kOk) s = BigMul(frame, d, c, e);
-  if (s == kOk) s = ReduceFraction(frame, n, d);
+  Status s = BigMul(poller, n, a, b);
+  if (s == kOk) s = BigMul(poller, d, c, e);
+  if (s == kOk) s = ReduceFraction(poller, n, d);
   if (s != kOk) return s;
   outN = std::move(n);
   outD = std::move(d);

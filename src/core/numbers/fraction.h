@@ -8,18 +8,18 @@ namespace tabulo {
 
 // Divides numerator and denominator by their gcd. kInconsistent for 0/0; kOk, kNoMemory,
 // kStopped.
-Status ReduceFraction(Poller* frame, TBigInt& numerator, TBigInt& denominator);
+Status ReduceFraction(Poller* poller, TBigInt& numerator, TBigInt& denominator);
 // outN/outD = a/b + c/d (FracSum) or a/b - c/d (FracDifference) in lowest terms: numerator
 // a*d +- c*b, denominator b*d, then ReduceFraction. The outputs may be any of the inputs.
-Status FracSum(Poller* frame, TBigInt& outN, TBigInt& outD, const TBigInt& a, const TBigInt& b,
+Status FracSum(Poller* poller, TBigInt& outN, TBigInt& outD, const TBigInt& a, const TBigInt& b,
                const TBigInt& c, const TBigInt& d);
-Status FracDifference(Poller* frame, TBigInt& outN, TBigInt& outD, const TBigInt& a,
+Status FracDifference(Poller* poller, TBigInt& outN, TBigInt& outD, const TBigInt& a,
                       const TBigInt& b, const TBigInt& c, const TBigInt& d);
 
 // outN/outD = (a * b) / (c * e) in lowest terms: the product a/c times b/e, and with the factors
 // crossed the quotient. kOk, kNoMemory, kStopped, kInconsistent for 0/0. The outputs are written
 // only on success and may be any of the inputs.
-Status FracProduct(Poller* frame, TBigInt& outN, TBigInt& outD, const TBigInt& a, const TBigInt& b,
+Status FracProduct(Poller* poller, TBigInt& outN, TBigInt& outD, const TBigInt& a, const TBigInt& b,
                    const TBigInt& c, const TBigInt& e);
 
 // The exact value of the decimal number that ParseReal reads at the start of text (sign, digits

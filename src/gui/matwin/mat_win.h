@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "gui/matwin/grid_layout.h"
+#include "app/document/grid_layout.h"
 #include "gui/toolkit/oak_win.h"
 
 class QScrollBar;

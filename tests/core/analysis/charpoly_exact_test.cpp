@@ -10,7 +10,7 @@
 
 #include "core/analysis/generators.h"
 #include "core/analysis/poly_roots.h"
-#include "core/matrix/exact.h"
+#include "core/matrix/exact/exact.h"
 #include "core/numbers/random.h"
 #include "support/seed.h"
 #include "support/stop_after.h"

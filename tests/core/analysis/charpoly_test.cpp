@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/analysis/charpoly_exact.h"
-#include "core/analysis/elimination.h"
 #include "core/analysis/poly_roots.h"
+#include "core/matrix/real/elimination.h"
 #include "core/numbers/random.h"
 #include "support/progress_log.h"
 #include "support/seed.h"

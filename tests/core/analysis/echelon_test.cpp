@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "core/analysis/elimination.h"
+#include "core/matrix/real/elimination.h"
 #include "support/seed.h"
 
 namespace tabulo {

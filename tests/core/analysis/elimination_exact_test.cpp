@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/analysis/elimination.h"
 #include "core/analysis/report.h"
 #include "core/analysis/solve.h"
-#include "core/matrix/exact.h"
+#include "core/matrix/exact/exact.h"
+#include "core/matrix/real/elimination.h"
 #include "support/seed.h"
 
 namespace tabulo {

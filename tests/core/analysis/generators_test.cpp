@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "core/matrix/exact.h"
+#include "core/matrix/exact/exact.h"
 #include "core/numbers/random.h"
 #include "support/seed.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/matrix/calc_eval.h"
-#include "core/matrix/calc_parse.h"
+#include "core/matrix/calc/calc_eval.h"
+#include "core/matrix/calc/calc_parse.h"
 
 namespace tabulo {
 namespace {

@@ -1,12 +1,12 @@
-#include "core/matrix/calc_eval.h"
+#include "core/matrix/calc/calc_eval.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "core/matrix/calc_parse.h"
-#include "core/matrix/mat_ops.h"
+#include "core/matrix/calc/calc_parse.h"
+#include "core/matrix/real/mat_ops.h"
 
 namespace tabulo {
 namespace {

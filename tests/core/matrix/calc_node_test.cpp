@@ -1,8 +1,8 @@
-#include "core/matrix/calc_node.h"
+#include "core/matrix/calc/calc_node.h"
 
 #include <gtest/gtest.h>
 
-#include "core/matrix/calc_scalar.h"
+#include "core/matrix/calc/calc_scalar.h"
 
 namespace tabulo {
 namespace {

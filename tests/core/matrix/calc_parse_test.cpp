@@ -1,4 +1,4 @@
-#include "core/matrix/calc_parse.h"
+#include "core/matrix/calc/calc_parse.h"
 
 #include <gtest/gtest.h>
 

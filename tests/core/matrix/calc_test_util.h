@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/matrix/calc_node.h"
+#include "core/matrix/calc/calc_node.h"
 
 namespace tabulo::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/matrix/exact.h"
+#include "core/matrix/exact/exact.h"
 #include "core/numbers/poller.h"
 #include "support/stop_after.h"
 

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/matrix/exact.h"
-#include "core/matrix/exact_internal.h"
-#include "core/matrix/exact_reference.h"
+#include "core/matrix/exact/exact.h"
+#include "core/matrix/exact/exact_internal.h"
+#include "core/matrix/exact/exact_reference.h"
 #include "exact_fixtures.h"
 #include "support/progress_log.h"
 #include "support/seed.h"

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "core/matrix/exact.h"
+#include "core/matrix/exact/exact.h"
 #include "exact_fixtures.h"
 #include "support/progress_log.h"
 #include "support/seed.h"

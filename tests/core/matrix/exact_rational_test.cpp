@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/matrix/exact_rational.h"
-#include "core/matrix/exact_remainders.h"
+#include "core/matrix/exact/exact_rational.h"
+#include "core/matrix/exact/exact_remainders.h"
 #include "exact_fixtures.h"
 
 namespace tabulo {

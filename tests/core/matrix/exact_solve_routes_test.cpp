@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "core/matrix/exact.h"
-#include "core/matrix/exact_reference.h"
+#include "core/matrix/exact/exact.h"
+#include "core/matrix/exact/exact_reference.h"
 #include "exact_fixtures.h"
 #include "support/seed.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/matrix/exact.h"
-#include "core/matrix/exact_reference.h"
+#include "core/matrix/exact/exact.h"
+#include "core/matrix/exact/exact_reference.h"
 #include "exact_fixtures.h"
 
 namespace tabulo {

@@ -1,4 +1,4 @@
-#include "core/matrix/mat_ops.h"
+#include "core/matrix/real/mat_ops.h"
 
 #include <gtest/gtest.h>
 

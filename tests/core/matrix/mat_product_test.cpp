@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "core/matrix/mat_ops.h"
-#include "core/matrix/mat_product_split.h"
+#include "core/matrix/real/mat_ops.h"
+#include "core/matrix/real/mat_product_split.h"
 #include "support/seed.h"
 
 namespace tabulo {

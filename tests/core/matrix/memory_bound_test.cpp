@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <random>
 
-#include "core/matrix/calc_eval.h"
-#include "core/matrix/calc_parse.h"
-#include "core/matrix/exact.h"
+#include "core/matrix/calc/calc_eval.h"
+#include "core/matrix/calc/calc_parse.h"
+#include "core/matrix/exact/exact.h"
 #include "support/seed.h"
 #include "support/stop_after.h"
 
