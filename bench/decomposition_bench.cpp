@@ -3,23 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <random>
 
 #include "core/analysis/decompositions.h"
 #include "core/analysis/eigen.h"
+#include "random_matrices.h"
 
 namespace {
 
 using tabulo::TMatData;
-
-TMatData RandomReal(int32_t n, uint32_t seed) {
-  std::mt19937 gen(seed);
-  std::uniform_real_distribution<double> d(-1, 1);
-  TMatData m;
-  tabulo::MakeMatrix(m, tabulo::mkReal, n, n);
-  for (tabulo::TCplx& z : m.entries) z.re = d(gen);
-  return m;
-}
+using tabulo::bench::RandomReal;
 
 void BM_Eigenvectors(benchmark::State& state) {
   const int32_t n = int32_t(state.range(0));

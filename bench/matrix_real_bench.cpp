@@ -2,23 +2,14 @@
 // precision (entries uniform in [-1, 1]), through the routines the calculation language uses.
 #include <benchmark/benchmark.h>
 
-#include <random>
-
 #include "core/matrix/real/elimination.h"
 #include "core/matrix/real/mat_ops.h"
+#include "random_matrices.h"
 
 namespace {
 
 using tabulo::TMatData;
-
-TMatData RandomReal(int32_t n, uint32_t seed) {
-  std::mt19937 gen(seed);
-  std::uniform_real_distribution<double> d(-1, 1);
-  TMatData m;
-  tabulo::MakeMatrix(m, tabulo::mkReal, n, n);
-  for (tabulo::TCplx& z : m.entries) z.re = d(gen);
-  return m;
-}
+using tabulo::bench::RandomReal;
 
 void BM_RealProduct(benchmark::State& state) {
   const int32_t n = int32_t(state.range(0));
