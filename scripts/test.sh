@@ -29,6 +29,12 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure -j"$jobs" || status=1
 }
 
+# The programs as scripts/run.sh and the package build them: an optimised build warns about
+# what a debug build does not see, and -Werror would then stop the README's first command.
+echo "== build build/release"
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTABULO_TESTS=OFF -DTABULO_BENCH=OFF >/dev/null
+cmake --build build/release --target tabulo tabulo-cli -j"$jobs" || status=1
+
 run_suite build/debug -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DTABULO_SANITIZE=ON -DTABULO_BENCH=OFF

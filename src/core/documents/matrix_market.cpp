@@ -138,9 +138,10 @@ class Filler {
 
 Status Parse(std::string_view text, TMatData& out) {
   std::vector<std::string_view> lines = SplitAt(text, '\n');
-  bool coordinate;
-  Field field;
-  Symmetry symmetry;
+  // Set by ReadBanner on success; the optimiser cannot see that, so they start from a value.
+  bool coordinate = false;
+  Field field = Field::kReal;
+  Symmetry symmetry = Symmetry::kGeneral;
   if (lines.empty() || !ReadBanner(lines[0], coordinate, field, symmetry)) return kCannotOpen;
   size_t k = 1;
   auto nextWords = [&](std::vector<std::string_view>& w) {
