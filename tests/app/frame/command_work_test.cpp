@@ -65,6 +65,22 @@ TEST_F(CommandWork, StoppedWorkIsReportedToTheHostOnly) {
   EXPECT_EQ(host.worksEnded, (std::vector<bool>{true, false}));
 }
 
+// A real inverse hears the stop too: nothing is stored and no message is shown.
+TEST_F(CommandWork, ARealInverseStopsAtTheStop) {
+  NewMatrixRequest request;
+  request.choice = kNewRandom;
+  request.rows = request.cols = "120";
+  frame.NewMatrix(0, request);
+  ASSERT_NE(frame.workspace().At(mkReal, 1), nullptr);
+  host.stopOnPoll = 1;
+  EXPECT_EQ(frame.Calculate(1, "1/A"), kStopped);
+  EXPECT_GE(host.polls, 1);
+  EXPECT_EQ(frame.workspace().At(mkReal, 2), nullptr);
+  EXPECT_TRUE(host.Errors().empty());
+  ASSERT_FALSE(host.worksEnded.empty());
+  EXPECT_TRUE(host.worksEnded.back());  // the inverse's work ended stopped
+}
+
 class HandOver : public CommandWork {
  protected:
   void SetUp() override {

@@ -9,7 +9,9 @@
 
 #include "core/matrix/real/elimination.h"
 #include "core/matrix/real/elimination_internal.h"
+#include "support/progress_log.h"
 #include "support/seed.h"
+#include "support/stop_after.h"
 
 namespace tabulo {
 namespace {
@@ -183,6 +185,32 @@ TEST_F(InvertRoutes, EdgeMatricesGiveTheSameNumbers) {
   ExpectBothRoutesAgree({{1, 0}, {2, 0}, {2, 0}, {4, 0}}, 2, "singular");
   ExpectBothRoutesAgree({{1, 1}, {2, 0}, {0, -1}, {4, 0}}, 2, "complex");
   ExpectBothRoutesAgree({{1, -0.0L}, {2, 0}, {3, -0.0L}, {4, -0.0L}}, 2, "negative zeros");
+}
+
+}  // namespace
+}  // namespace tabulo
+
+namespace tabulo {
+namespace {
+
+// Every route of the inverse hears a stop between its steps (or panels) and shows its progress,
+// which grows to the end, without changing a bit of the result.
+TEST(InvertStops, EveryRouteStopsAndShowsItsProgress) {
+  std::mt19937 gen(test::TestSeed());
+  std::uniform_real_distribution<double> d(-1, 1);
+  for (int32_t n : {20, 60}) {  // the step-by-step route, and the paired one with its panels
+    std::vector<TCplx> a(size_t(n) * n), p(a.size()), q(a.size());
+    for (TCplx& z : a) z.re = d(gen);
+    TCplx det, detQuiet;
+    test::StopAfter stop(2);
+    EXPECT_EQ(InvertMatrix(a.data(), n, p.data(), det, &stop), kStopped) << n;
+    test::ProgressLog log;
+    ASSERT_EQ(InvertMatrix(a.data(), n, p.data(), det, &log), kOk) << n;
+    EXPECT_TRUE(log.GrewToTheEnd(2)) << n;
+    ASSERT_EQ(InvertMatrix(a.data(), n, q.data(), detQuiet), kOk) << n;
+    EXPECT_TRUE(p == q) << n;
+    EXPECT_TRUE(det == detQuiet) << n;
+  }
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ Status EvalNode(const CalcEnv& env, TCalcNode& node) {
   if (!IsCalcOperator(node.type) && node.type != kCalcTranspose) return kOk;
   if (!node.right || (node.type != kCalcTranspose && !node.left)) return kIncompatible;
   return env.integer ? calc_detail::EvalExactOperator(env, node)
-                     : calc_detail::EvalComplexOperator(node);
+                     : calc_detail::EvalComplexOperator(env, node);
 }
 
 // Once a node holds its value its operands' values are no longer needed; dropping them keeps

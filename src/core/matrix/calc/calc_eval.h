@@ -14,7 +14,7 @@ using CalcLookup = std::function<const TMatData*(char letter)>;
 struct CalcEnv {
   CalcLookup lookup;
   bool integer = false;      // integer mode: exact scalars and mkInteger matrices
-  Poller* poller = nullptr;  // polled by long exact work; may be null
+  Poller* poller = nullptr;  // polled by long work (exact work, inverses); may be null
 };
 
 // Evaluates a tree from ParseCalc (parsed with the same integer flag), operands before their

@@ -6,13 +6,14 @@
 namespace tabulo::calc_detail {
 namespace {
 
-// out = the inverse of the square matrix n: kOk, kDivisionByZero when n is singular, kNoMemory.
-Status Inverse(TMatData& out, const TMatData& n) {
+// out = the inverse of the square matrix n: kOk, kDivisionByZero when n is singular, kNoMemory,
+// kStopped when the poller stops it.
+Status Inverse(TMatData& out, const TMatData& n, Poller* poller) {
   TMatData inv;
   Status s = MakeMatrix(inv, n.kind, n.rows, n.cols);
   if (s != kOk) return s;
   TCplx det;
-  s = InvertMatrix(n.entries.data(), n.rows, inv.entries.data(), det);
+  s = InvertMatrix(n.entries.data(), n.rows, inv.entries.data(), det, poller);
   if (s == kOk) out = std::move(inv);
   return s;
 }
@@ -39,7 +40,7 @@ Status Product(TCalcNode& node, const TCalcNode& l, const TCalcNode& r) {
   return s == errRange ? kOk : s;  // an overflowing product is still a result
 }
 
-Status Quotient(TCalcNode& node, const TCalcNode& l, const TCalcNode& r) {
+Status Quotient(TCalcNode& node, const TCalcNode& l, const TCalcNode& r, Poller* poller) {
   if (!r.HoldsMatrix()) {
     if (CplxTaxi(r.value) < ZeroTol) return kCannotCompute;
     if (!l.HoldsMatrix()) return CplxDiv(l.value, r.value, node.value) ? kOk : kCannotCompute;
@@ -50,7 +51,7 @@ Status Quotient(TCalcNode& node, const TCalcNode& l, const TCalcNode& r) {
   const TMatData& n = r.matrix;
   if (n.rows != n.cols || (l.HoldsMatrix() && l.matrix.cols != n.rows)) return kIncompatible;
   TMatData inverse;
-  Status s = Inverse(inverse, n);
+  Status s = Inverse(inverse, n, poller);
   if (s != kOk) return s;
   if (!l.HoldsMatrix()) return MatScale(node.matrix, l.value, inverse);
   s = MatProduct(node.matrix, l.matrix, inverse);
@@ -71,7 +72,7 @@ Status Join(TCalcNode& node, const TCalcNode& l, const TCalcNode& r) {
 
 }  // namespace
 
-Status EvalComplexOperator(TCalcNode& node) {
+Status EvalComplexOperator(const CalcEnv& env, TCalcNode& node) {
   const TCalcNode& r = *node.right;
   if (node.type == kCalcTranspose) {
     return r.HoldsMatrix() ? MatTranspose(node.matrix, r.matrix) : kIncompatible;
@@ -84,7 +85,7 @@ Status EvalComplexOperator(TCalcNode& node) {
     case '*':
       return Product(node, l, r);
     case '/':
-      return Quotient(node, l, r);
+      return Quotient(node, l, r, env.poller);
     case '^':
       return Power(node, l, r);
     case kCalcJoin:

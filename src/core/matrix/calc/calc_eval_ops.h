@@ -5,7 +5,7 @@
 // operator node whose operands already hold their values and returns the node's status.
 namespace tabulo::calc_detail {
 
-Status EvalComplexOperator(TCalcNode& node);
+Status EvalComplexOperator(const CalcEnv& env, TCalcNode& node);
 Status EvalExactOperator(const CalcEnv& env, TCalcNode& node);
 
 }  // namespace tabulo::calc_detail

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "core/numbers/cplx.h"
+#include "core/numbers/poller.h"
 #include "core/status.h"
 
 // Gauss-Jordan elimination on real and complex entry arrays (row-major TCplx, real matrices with
@@ -56,15 +57,17 @@ TCplx MatrixTrace(const TCplx* a, int32_t n);
 // p = the inverse of the n x n array a (a is not changed; p must hold n * n entries and must not
 // overlap a), det = its determinant. kOk; kDivisionByZero when some column has no pivot above
 // its zero floor, ZeroFloor(n, ColumnScale of that column of a) (det = CplxZero, p unusable);
-// kNoMemory.
-Status InvertMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det);
+// kNoMemory; kStopped when the poller (asked after every step, or panel of steps, which it is
+// also told as progress) says stop, p and det then unusable.
+Status InvertMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, Poller* poller = nullptr);
 
 // InvertMatrix as JordanStep after JordanStep over the full complex arrays: the definition of
 // its results. From order kPairedInverseOrder on, InvertMatrix forms the same non-zero numbers
 // faster for real matrices (a zero may come out with the other sign there); below it, and for
 // complex matrices, it is this routine.
 inline constexpr int32_t kPairedInverseOrder = 48;
-Status InvertByJordanSteps(const TCplx* a, int32_t n, TCplx* p, TCplx& det);
+Status InvertByJordanSteps(const TCplx* a, int32_t n, TCplx* p, TCplx& det,
+                           Poller* poller = nullptr);
 
 // The zero floors of InvertMatrix, one per column of the n x n array a.
 void InversionFloors(const TCplx* a, int32_t n, Real* floors);

@@ -38,7 +38,7 @@ bool JordanStep(TCplx* w, TCplx* p, int32_t n, int32_t k, TCplx& det, Real zero)
   return true;
 }
 
-Status InvertByJordanSteps(const TCplx* a, int32_t n, TCplx* p, TCplx& det) {
+Status InvertByJordanSteps(const TCplx* a, int32_t n, TCplx* p, TCplx& det, Poller* poller) {
   const int64_t count = int64_t(n) * n;
   std::vector<TCplx> w;
   std::vector<Real> floors;
@@ -57,6 +57,8 @@ Status InvertByJordanSteps(const TCplx* a, int32_t n, TCplx* p, TCplx& det) {
       det = CplxZero;
       return kDivisionByZero;
     }
+    ReportProgress(poller, k + 1, n);
+    if (PollStop(poller, int64_t(n) * n)) return kStopped;
   }
   return kOk;
 }
@@ -64,21 +66,23 @@ Status InvertByJordanSteps(const TCplx* a, int32_t n, TCplx* p, TCplx& det) {
 // A real matrix goes the paired route, or the packed one when a value leaves the double range;
 // should any entry there overflow, the complex route runs instead, so that infinities and NaNs
 // come out as the complex arithmetic makes them.
-Status InvertMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det) {
+Status InvertMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, Poller* poller) {
   const int64_t count = int64_t(n) * n;
   // The faster real routes may give an exact zero the other sign, which the grid shows as
   // "-0.000". Matrices of teaching size, where zeros are common and the time is negligible,
   // take the step-by-step route, so every shown digit and sign is the defined one.
-  if (n < kPairedInverseOrder) return InvertByJordanSteps(a, n, p, det);
+  if (n < kPairedInverseOrder) return InvertByJordanSteps(a, n, p, det, poller);
   if (IsRealArray(a, count)) {
     bool exact = false;
-    Status s = InvertPairedMatrix(a, n, p, det, exact);
+    Status s = InvertPairedMatrix(a, n, p, det, exact, poller);
     // No flag raised there means every value, det too, stayed finite.
-    if (s == kNoMemory || exact) return s;
-    s = InvertRealMatrix(a, n, p, det);
-    if (s == kNoMemory || (IsRealArray(&det, 1) && (s != kOk || IsRealArray(p, count)))) return s;
+    if (s == kNoMemory || s == kStopped || exact) return s;
+    s = InvertRealMatrix(a, n, p, det, poller);
+    if (s == kNoMemory || s == kStopped ||
+        (IsRealArray(&det, 1) && (s != kOk || IsRealArray(p, count))))
+      return s;
   }
-  return InvertByJordanSteps(a, n, p, det);
+  return InvertByJordanSteps(a, n, p, det, poller);
 }
 
 }  // namespace tabulo

@@ -262,7 +262,8 @@ void Bulk(PairInversion& v) {
 
 }  // namespace
 
-Status InvertPairedMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, bool& exact) {
+Status InvertPairedMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, bool& exact,
+                          Poller* poller) {
   PairInversion v;
   try {
     v.n = n;
@@ -305,6 +306,12 @@ Status InvertPairedMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, bool&
     if (regular) {
       PivotRows(v);
       Bulk(v);
+    }
+    // A panel is a whole unit of the work: the bar moves and a stop is heard between panels.
+    ReportProgress(poller, v.k0 + v.b, n);
+    if (regular && PollStop(poller, int64_t(n) * v.b * n)) {
+      std::fesetexceptflag(&saved, FE_ALL_EXCEPT);
+      return kStopped;
     }
   }
   exact = !std::fetestexcept(kLost);

@@ -83,7 +83,7 @@ bool IsRealArray(const TCplx* a, int64_t count) {
   return std::all_of(a, a + count, [](const TCplx& z) { return z.im == 0 && std::isfinite(z.re); });
 }
 
-Status InvertRealMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det) {
+Status InvertRealMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, Poller* poller) {
   RealInversion v;
   const size_t count = size_t(n) * size_t(n);
   try {
@@ -105,6 +105,8 @@ Status InvertRealMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det) {
       det = CplxZero;
       return kDivisionByZero;
     }
+    ReportProgress(poller, k + 1, n);
+    if (PollStop(poller, int64_t(n) * n)) return kStopped;
   }
   for (int32_t i = 0; i < n; ++i) {
     const Real* row = v.pRow(i);
