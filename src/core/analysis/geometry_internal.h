@@ -11,8 +11,8 @@ struct Square {
   Real a[3][3] = {};
 };
 
-// A basis of the kernel of b by row reduction with partial pivoting, a column whose best pivot
-// is at most tol in size counting as free.
+// A basis of the kernel of b (CxKernel: row reduction with partial pivoting, a column whose best
+// pivot is at most tol in size counting as free).
 std::vector<GeoVector> Kernel(Square b, Real tol);
 
 // v scaled for reading: to the smallest whole numbers when its ratios are small fractions

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/analysis/geometry_internal.h"
+#include "core/analysis/numeric_matrix.h"
 #include "core/numbers/real.h"
 
 namespace tabulo::geometry {
@@ -149,34 +150,14 @@ Spectrum Eigenvalues(const TMatData& m, const Square& a) {
 }
 
 std::vector<GeoVector> Kernel(Square b, Real tol) {
-  int n = b.n, row = 0;
-  std::vector<int> pivotColumn;
-  std::vector<bool> free(size_t(n), true);
-  for (int col = 0; col < n && row < n; ++col) {
-    int best = row;
-    for (int i = row + 1; i < n; ++i)
-      if (std::fabs(b.a[i][col]) > std::fabs(b.a[best][col])) best = i;
-    if (std::fabs(b.a[best][col]) <= tol) continue;
-    std::swap(b.a[best], b.a[row]);
-    Real pivot = b.a[row][col];
-    for (int j = 0; j < n; ++j) b.a[row][j] /= pivot;
-    for (int i = 0; i < n; ++i) {
-      if (i == row) continue;
-      Real f = b.a[i][col];
-      for (int j = 0; j < n; ++j) b.a[i][j] -= f * b.a[row][j];
-    }
-    pivotColumn.push_back(col);
-    free[size_t(col)] = false;
-    ++row;
-  }
-  std::vector<GeoVector> basis;
-  for (int f = 0; f < n; ++f) {
-    if (!free[size_t(f)]) continue;
-    GeoVector v(size_t(n), 0);
-    v[size_t(f)] = 1;
-    for (size_t r = 0; r < pivotColumn.size(); ++r) v[size_t(pivotColumn[r])] = -b.a[r][f];
-    basis.push_back(v);
-  }
+  // The decompositions' kernel, on the small matrix as it stands.
+  RealMatrix m(b.n, b.n);
+  for (int i = 0; i < b.n; ++i)
+    for (int j = 0; j < b.n; ++j) m.at(i, j) = b.a[i][j];
+  RealMatrix k = CxKernel(m, tol);
+  std::vector<GeoVector> basis(size_t(k.cols), GeoVector(size_t(b.n)));
+  for (int32_t j = 0; j < k.cols; ++j)
+    for (int32_t i = 0; i < k.rows; ++i) basis[size_t(j)][size_t(i)] = k.at(i, j);
   return basis;
 }
 

@@ -9,17 +9,11 @@
 #include "core/analysis/decompositions.h"
 #include "core/analysis/numeric_matrix.h"
 #include "core/analysis/rational_matrix.h"
+#include "support/matrices.h"
 #include "support/seed.h"
 
 namespace tabulo {
 namespace {
-
-TMatData Integers(int32_t rows, int32_t cols, const std::vector<int>& v) {
-  TMatData m;
-  EXPECT_EQ(MakeMatrix(m, mkInteger, rows, cols), kOk);
-  for (size_t k = 0; k < v.size(); ++k) BigFromInt(m.integers[k], v[k]);
-  return m;
-}
 
 TMatData Reals(const TMatData& integer) {
   TMatData m;
@@ -40,7 +34,7 @@ TMatData RandomInteger(std::mt19937& g, int32_t rows, int32_t cols) {
   if (rows > 2 && g() % 2)
     for (int32_t j = 0; j < cols; ++j)
       v[size_t((rows - 1) * cols + j)] = v[size_t(j)] - 2 * v[size_t(cols + j)];
-  return Integers(rows, cols, v);
+  return test::IntegerMatrix(rows, cols, v);
 }
 
 void ExpectEqual(const RatMatrix& x, const RatMatrix& y, const std::string& what) {
@@ -140,16 +134,16 @@ TEST(Decompositions, ExactIdentitiesOnRandomIntegerMatrices) {
 }
 
 TEST(Decompositions, LuExchangesRowsOnlyWhenAPivotPlaceHoldsZero) {
-  TMatData a = Integers(3, 3, {0, 2, 1, 1, 1, 1, 2, 4, 3});
+  TMatData a = test::IntegerMatrix(3, 3, {0, 2, 1, 1, 1, 1, 2, 4, 3});
   LuResult lu;
   ASSERT_EQ(LuDecompose(a, nullptr, lu), kOk);
   EXPECT_EQ(lu.exchanges, 1);
-  ExpectEqual(RatFromInteger(lu.p), RatFromInteger(Integers(3, 3, {0, 1, 0, 1, 0, 0, 0, 0, 1})),
-              "P");
-  ExpectEqual(RatFromInteger(lu.u), RatFromInteger(Integers(3, 3, {1, 1, 1, 0, 2, 1, 0, 0, 0})),
-              "U");
-  ExpectEqual(RatFromInteger(lu.l), RatFromInteger(Integers(3, 3, {1, 0, 0, 0, 1, 0, 2, 1, 1})),
-              "L");
+  ExpectEqual(RatFromInteger(lu.p),
+              RatFromInteger(test::IntegerMatrix(3, 3, {0, 1, 0, 1, 0, 0, 0, 0, 1})), "P");
+  ExpectEqual(RatFromInteger(lu.u),
+              RatFromInteger(test::IntegerMatrix(3, 3, {1, 1, 1, 0, 2, 1, 0, 0, 0})), "U");
+  ExpectEqual(RatFromInteger(lu.l),
+              RatFromInteger(test::IntegerMatrix(3, 3, {1, 0, 0, 0, 1, 0, 2, 1, 1})), "L");
   // Real mode takes the largest pivot, so it exchanges for the 2 of the first column.
   LuResult real;
   ASSERT_EQ(LuDecompose(Reals(a), nullptr, real), kOk);
@@ -159,7 +153,7 @@ TEST(Decompositions, LuExchangesRowsOnlyWhenAPivotPlaceHoldsZero) {
 
 TEST(Decompositions, GramSchmidtOfTheClassroomBasis) {
   // (1,1,0), (1,0,1), (0,1,1): q2 = (1/2, -1/2, 1), q3 = (-2/3, 2/3, 2/3).
-  TMatData a = Integers(3, 3, {1, 1, 0, 1, 0, 1, 0, 1, 1});
+  TMatData a = test::IntegerMatrix(3, 3, {1, 1, 0, 1, 0, 1, 0, 1, 1});
   QrResult qr;
   ASSERT_EQ(QrDecompose(a, nullptr, qr), kOk);
   RatMatrix q = RatFromInteger(qr.q), r = RatFromInteger(qr.r);
@@ -195,7 +189,8 @@ TEST(Decompositions, ErrorsAndStops) {
   LuResult lu;
   EXPECT_EQ(LuDecompose(empty, nullptr, lu), kNothingToDo);
   LsqResult ls;
-  EXPECT_EQ(LeastSquares(Integers(2, 2, {1, 2, 3, 4}), Integers(3, 1, {1, 2, 3}), nullptr, ls),
+  EXPECT_EQ(LeastSquares(test::IntegerMatrix(2, 2, {1, 2, 3, 4}),
+                         test::IntegerMatrix(3, 1, {1, 2, 3}), nullptr, ls),
             kIncompatible);
 }
 

@@ -8,17 +8,11 @@
 #include "core/analysis/eigen.h"
 #include "core/analysis/numeric_matrix.h"
 #include "core/analysis/rational_matrix.h"
+#include "support/matrices.h"
 #include "support/seed.h"
 
 namespace tabulo {
 namespace {
-
-TMatData Integers(int32_t n, const std::vector<int>& v) {
-  TMatData m;
-  EXPECT_EQ(MakeMatrix(m, mkInteger, n, n), kOk);
-  for (size_t k = 0; k < v.size(); ++k) BigFromInt(m.integers[k], v[k]);
-  return m;
-}
 
 // A unimodular matrix: a product of row additions with small multiples, so its inverse is whole.
 RatMatrix Unimodular(std::mt19937& g, int32_t n) {
@@ -127,7 +121,7 @@ TEST(Eigen, KnownSpectraFromSimilarJordanMatrices) {
 
 TEST(Eigen, ClassroomCases) {
   EigenResult r;
-  ASSERT_EQ(Eigenvectors(Integers(3, {2, 0, 0, 0, 3, 4, 0, 4, 9}), nullptr, r), kOk);
+  ASSERT_EQ(Eigenvectors(test::IntegerMatrix(3, 3, {2, 0, 0, 0, 3, 4, 0, 4, 9}), nullptr, r), kOk);
   ASSERT_EQ(r.values.size(), 3u);
   EXPECT_EQ(r.values[0].exactText, "1");
   EXPECT_EQ(r.values[1].exactText, "2");
@@ -137,13 +131,13 @@ TEST(Eigen, ClassroomCases) {
   EXPECT_EQ(v.at(2, 0), Rational(1));
 
   Diagonalization d;
-  ASSERT_EQ(Diagonalize(Integers(2, {1, 1, 0, 1}), nullptr, d), kOk);
+  ASSERT_EQ(Diagonalize(test::IntegerMatrix(2, 2, {1, 1, 0, 1}), nullptr, d), kOk);
   EXPECT_FALSE(d.diagonalizable);
   EXPECT_EQ(d.shortValue.geometric, 1);
   EXPECT_EQ(d.shortValue.algebraic, 2);
 
   // x^2 - 2: irrational eigenvalues are listed without vectors in integer mode.
-  ASSERT_EQ(Eigenvectors(Integers(2, {0, 2, 1, 0}), nullptr, r), kOk);
+  ASSERT_EQ(Eigenvectors(test::IntegerMatrix(2, 2, {0, 2, 1, 0}), nullptr, r), kOk);
   ASSERT_EQ(r.values.size(), 2u);
   EXPECT_FALSE(r.values[0].vectorsHere);
   EXPECT_NEAR(double(r.values[1].value.re), std::sqrt(2.0), 1e-15);
@@ -168,7 +162,7 @@ TEST(Eigen, ErrorsAndAFractionalMatrix) {
   ASSERT_EQ(MakeMatrix(wide, mkInteger, 2, 3), kOk);
   EXPECT_EQ(Eigenvectors(wide, nullptr, r), kNotAMatrix);
   // (1/2) [[4, 1], [2, 3]]: eigenvalues 1 and 5/2.
-  TMatData half = Integers(2, {4, 1, 2, 3});
+  TMatData half = test::IntegerMatrix(2, 2, {4, 1, 2, 3});
   BigFromInt(half.denom(), 2);
   ASSERT_EQ(Eigenvectors(half, nullptr, r), kOk);
   ASSERT_EQ(r.values.size(), 2u);

@@ -6,17 +6,10 @@
 
 #include "core/analysis/geometry.h"
 #include "core/numbers/bigint.h"
+#include "support/matrices.h"
 
 namespace tabulo {
 namespace {
-
-TMatData RealMatrix(int n, std::initializer_list<Real> values) {
-  TMatData m;
-  m.kind = mkReal;
-  m.rows = m.cols = n;
-  for (Real v : values) m.entries.push_back({v, 0});
-  return m;
-}
 
 GeoVector Apply(const MatrixGeometry& g, const GeoVector& v) {
   GeoVector out(v.size(), 0);
@@ -60,16 +53,21 @@ TEST(Geometry, FactsOfTheClassroomCases) {
     std::vector<Real> eigenvalues;  // of the invariant lines, increasing
     size_t planes;
   } cases[] = {
-      {"shear", RealMatrix(2, {1, 1, 0, 1}), 1, 2, {1}, 0},
-      {"stretch and flip", RealMatrix(2, {2, 0, 0, -1}), -2, 2, {-1, 2}, 0},
-      {"quarter turn", RealMatrix(2, {0, -1, 1, 0}), 1, 2, {}, 0},
-      {"singular", RealMatrix(2, {1, 2, 2, 4}), 0, 1, {0, 5}, 0},
-      {"eighth turn", RealMatrix(2, {c, -c, c, c}), 1, 2, {}, 0},
-      {"mirror in space", RealMatrix(3, {1, 0, 0, 0, 1, 0, 0, 0, -1}), -1, 3, {-1}, 1},
-      {"symmetric 1 2 11", RealMatrix(3, {2, 0, 0, 0, 3, 4, 0, 4, 9}), 22, 3, {1, 2, 11}, 3},
-      {"turn about z", RealMatrix(3, {0, -1, 0, 1, 0, 0, 0, 0, 1}), 1, 3, {1}, 1},
-      {"rank one in space", RealMatrix(3, {1, 2, 3, 2, 4, 6, 3, 6, 9}), 0, 1, {14}, 1},
-      {"Jordan block", RealMatrix(3, {2, 1, 0, 0, 2, 1, 0, 0, 2}), 8, 3, {2}, 0},
+      {"shear", test::RealMatrix(2, 2, {1, 1, 0, 1}), 1, 2, {1}, 0},
+      {"stretch and flip", test::RealMatrix(2, 2, {2, 0, 0, -1}), -2, 2, {-1, 2}, 0},
+      {"quarter turn", test::RealMatrix(2, 2, {0, -1, 1, 0}), 1, 2, {}, 0},
+      {"singular", test::RealMatrix(2, 2, {1, 2, 2, 4}), 0, 1, {0, 5}, 0},
+      {"eighth turn", test::RealMatrix(2, 2, {c, -c, c, c}), 1, 2, {}, 0},
+      {"mirror in space", test::RealMatrix(3, 3, {1, 0, 0, 0, 1, 0, 0, 0, -1}), -1, 3, {-1}, 1},
+      {"symmetric 1 2 11",
+       test::RealMatrix(3, 3, {2, 0, 0, 0, 3, 4, 0, 4, 9}),
+       22,
+       3,
+       {1, 2, 11},
+       3},
+      {"turn about z", test::RealMatrix(3, 3, {0, -1, 0, 1, 0, 0, 0, 0, 1}), 1, 3, {1}, 1},
+      {"rank one in space", test::RealMatrix(3, 3, {1, 2, 3, 2, 4, 6, 3, 6, 9}), 0, 1, {14}, 1},
+      {"Jordan block", test::RealMatrix(3, 3, {2, 1, 0, 0, 2, 1, 0, 0, 2}), 8, 3, {2}, 0},
   };
   for (const auto& k : cases) {
     MatrixGeometry g;
@@ -86,23 +84,23 @@ TEST(Geometry, FactsOfTheClassroomCases) {
 
 TEST(Geometry, DirectionsAndImagesReadAsSmallWholeNumbers) {
   MatrixGeometry g;
-  ASSERT_EQ(AnalyseGeometry(RealMatrix(2, {1, 2, 2, 4}), g), kOk);
+  ASSERT_EQ(AnalyseGeometry(test::RealMatrix(2, 2, {1, 2, 2, 4}), g), kOk);
   EXPECT_EQ(g.imageDirection, (GeoVector{1, 2}));  // the plane collapses onto y = 2x
   ASSERT_EQ(g.lines.size(), 2u);
   EXPECT_EQ(g.lines[0].direction, (GeoVector{2, -1}));
   EXPECT_EQ(g.lines[1].direction, (GeoVector{1, 2}));
-  ASSERT_EQ(AnalyseGeometry(RealMatrix(3, {1, 2, 3, 2, 4, 6, 1, 1, 1}), g), kOk);
+  ASSERT_EQ(AnalyseGeometry(test::RealMatrix(3, 3, {1, 2, 3, 2, 4, 6, 1, 1, 1}), g), kOk);
   EXPECT_EQ(g.rank, 2);
   EXPECT_EQ(g.imageNormal, (GeoVector{2, -1, 0}));
 }
 
 TEST(Geometry, MultiplesOfTheIdentityKeepEveryDirection) {
   MatrixGeometry g;
-  ASSERT_EQ(AnalyseGeometry(RealMatrix(3, {-3, 0, 0, 0, -3, 0, 0, 0, -3}), g), kOk);
+  ASSERT_EQ(AnalyseGeometry(test::RealMatrix(3, 3, {-3, 0, 0, 0, -3, 0, 0, 0, -3}), g), kOk);
   EXPECT_TRUE(g.everyDirection);
   EXPECT_EQ(g.scalar, -3);
   EXPECT_NEAR(double(g.det), -27, 0);
-  ASSERT_EQ(AnalyseGeometry(RealMatrix(2, {0, 0, 0, 0}), g), kOk);
+  ASSERT_EQ(AnalyseGeometry(test::RealMatrix(2, 2, {0, 0, 0, 0}), g), kOk);
   EXPECT_TRUE(g.everyDirection);
   EXPECT_EQ(g.rank, 0);
 }
@@ -126,19 +124,19 @@ TEST(Geometry, IntegerMatricesOverTheirDenominatorAreExact) {
 
 TEST(Geometry, OnlySmallSquareRealOrIntegerMatrices) {
   MatrixGeometry g;
-  TMatData wide = RealMatrix(2, {1, 2, 3, 4});
+  TMatData wide = test::RealMatrix(2, 2, {1, 2, 3, 4});
   wide.cols = 1;
   wide.rows = 4;
   EXPECT_EQ(AnalyseGeometry(wide, g), kNotAMatrix);
-  EXPECT_EQ(AnalyseGeometry(RealMatrix(1, {5}), g), kNotAMatrix);
-  TMatData complex = RealMatrix(2, {1, 0, 0, 1});
+  EXPECT_EQ(AnalyseGeometry(test::RealMatrix(1, 1, {5}), g), kNotAMatrix);
+  TMatData complex = test::RealMatrix(2, 2, {1, 0, 0, 1});
   complex.kind = mkComplex;
   EXPECT_EQ(AnalyseGeometry(complex, g), kNotAMatrix);
 }
 
 TEST(Geometry, PathRunsFromTheIdentityToTheMatrix) {
   MatrixGeometry g;
-  ASSERT_EQ(AnalyseGeometry(RealMatrix(2, {3, 1, 0, 5}), g), kOk);
+  ASSERT_EQ(AnalyseGeometry(test::RealMatrix(2, 2, {3, 1, 0, 5}), g), kOk);
   EXPECT_EQ(PathMatrix(g, 0), (std::vector<Real>{1, 0, 0, 1}));
   EXPECT_EQ(PathMatrix(g, 0.5L), (std::vector<Real>{2, 0.5L, 0, 3}));
   EXPECT_EQ(PathMatrix(g, 1), (std::vector<Real>{3, 1, 0, 5}));

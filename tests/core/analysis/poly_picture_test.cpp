@@ -5,18 +5,11 @@
 #include <cmath>
 
 #include "core/analysis/poly_picture.h"
+#include "support/matrices.h"
 #include "support/stop_after.h"
 
 namespace tabulo {
 namespace {
-
-TMatData RealMatrix(int n, std::initializer_list<Real> values) {
-  TMatData m;
-  m.kind = mkReal;
-  m.rows = m.cols = n;
-  for (Real v : values) m.entries.push_back({v, 0});
-  return m;
-}
 
 TEST(PolyPicture, RangesAroundTheRoots) {
   const struct {
@@ -30,7 +23,7 @@ TEST(PolyPicture, RangesAroundTheRoots) {
   } cases[] = {
       // p = (x - 2)(x - 3): a quarter of the spread on each side.
       {"diagonal",
-       RealMatrix(2, {2, 0, 0, 3}),
+       test::RealMatrix(2, 2, {2, 0, 0, 3}),
        {2, 3},
        {1, 1},
        1.75L,
@@ -41,7 +34,7 @@ TEST(PolyPicture, RangesAroundTheRoots) {
        [](Real x) { return (x - 2) * (x - 3); }},
       // p = x^2 + 1: no real root, the stretch covers the roots' reach 1 one and a half times.
       {"quarter turn",
-       RealMatrix(2, {0, -1, 1, 0}),
+       test::RealMatrix(2, 2, {0, -1, 1, 0}),
        {},
        {},
        -1.5L,
@@ -52,7 +45,7 @@ TEST(PolyPicture, RangesAroundTheRoots) {
        [](Real x) { return x * x + 1; }},
       // p = (x - 1)^2: one double root, a stretch of at least 1 on each side.
       {"shear",
-       RealMatrix(2, {1, 1, 0, 1}),
+       test::RealMatrix(2, 2, {1, 1, 0, 1}),
        {1},
        {2},
        0,
@@ -63,7 +56,7 @@ TEST(PolyPicture, RangesAroundTheRoots) {
        [](Real x) { return (x - 1) * (x - 1); }},
       // p = (x - 2)(x^2 + 1): the plane holds 2 and +-i.
       {"turn and stretch",
-       RealMatrix(3, {0, -1, 0, 1, 0, 0, 0, 0, 2}),
+       test::RealMatrix(3, 3, {0, -1, 0, 1, 0, 0, 0, 0, 2}),
        {2},
        {1},
        1,
@@ -106,7 +99,7 @@ TEST(PolyPicture, ValuesFillTheHeightBetweenTheRootsAndCutTheClimbOutside) {
   // to about 9/64 at the ends, a tenth of that height to spare on each side. At the stretch's
   // ends, 3/16, the curve leaves the picture.
   PolyPicture g;
-  ASSERT_EQ(ComputePolyPicture(RealMatrix(2, {2, 0, 0, 3}), nullptr, g), kOk);
+  ASSERT_EQ(ComputePolyPicture(test::RealMatrix(2, 2, {2, 0, 0, 3}), nullptr, g), kOk);
   EXPECT_LT(g.low, -0.25L);
   EXPECT_GT(g.low, -0.25L - 0.04L);
   EXPECT_GT(g.high, 0.13L);
@@ -114,7 +107,7 @@ TEST(PolyPicture, ValuesFillTheHeightBetweenTheRootsAndCutTheClimbOutside) {
   EXPECT_GT(g.values.front(), g.high);
   EXPECT_GT(g.values.back(), g.high);
   // Without two real roots every sample counts: x^2 + 1 reaches 3.25 at the ends.
-  ASSERT_EQ(ComputePolyPicture(RealMatrix(2, {0, -1, 1, 0}), nullptr, g), kOk);
+  ASSERT_EQ(ComputePolyPicture(test::RealMatrix(2, 2, {0, -1, 1, 0}), nullptr, g), kOk);
   EXPECT_NEAR(double(g.high), 3.25 * 1.1, 1e-12);
   EXPECT_NEAR(double(g.low), -0.325, 1e-12);
 }
@@ -122,7 +115,7 @@ TEST(PolyPicture, ValuesFillTheHeightBetweenTheRootsAndCutTheClimbOutside) {
 TEST(PolyPicture, AStopLeavesNoPicture) {
   test::StopAfter stop(1);
   PolyPicture g;
-  EXPECT_EQ(ComputePolyPicture(RealMatrix(2, {1.5L, 2, 3, 4}), &stop, g), kStopped);
+  EXPECT_EQ(ComputePolyPicture(test::RealMatrix(2, 2, {1.5L, 2, 3, 4}), &stop, g), kStopped);
   EXPECT_TRUE(stop.Reached());
   EXPECT_TRUE(g.xs.empty());
 }

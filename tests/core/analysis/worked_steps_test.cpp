@@ -11,12 +11,6 @@
 namespace tabulo {
 namespace {
 
-TMatData IntegerMatrix(int32_t rows, int32_t cols, const std::vector<int32_t>& values) {
-  RatMatrix r(rows, cols);
-  for (size_t k = 0; k < values.size(); ++k) r.a[k] = values[k];
-  return RatToInteger(r);
-}
-
 std::vector<Real> AsReals(const std::vector<int32_t>& values) {
   return std::vector<Real>(values.begin(), values.end());
 }
@@ -53,7 +47,7 @@ TEST(WorkedSteps, ExactStepperFollowsTheRealOneToTheReducedForm) {
   };
   for (const Shape& s : shapes) {
     SCOPED_TRACE(testing::Message() << s.rows << "x" << s.cols << " " << s.values[0]);
-    const TMatData exactInput = IntegerMatrix(s.rows, s.cols, s.values);
+    const TMatData exactInput = test::IntegerMatrix(s.rows, s.cols, s.values);
     EchelonRequest exact;
     exact.matrix = &exactInput;
     StepLog exactLog;
@@ -99,7 +93,7 @@ TEST(WorkedSteps, ExactStepperFollowsTheRealOneToTheReducedForm) {
 
 // A click with a smaller budget logs the first steps of the whole reduction and no end.
 TEST(WorkedSteps, ABudgetLogsAPrefix) {
-  const TMatData input = IntegerMatrix(3, 3, {0, 2, 1, 1, 1, 0, 3, 0, 1});
+  const TMatData input = test::IntegerMatrix(3, 3, {0, 2, 1, 1, 1, 0, 3, 0, 1});
   EchelonRequest q;
   q.matrix = &input;
   StepLog full, part;
@@ -140,7 +134,7 @@ TEST(WorkedSteps, ALongLogKeepsBoundedMatrices) {
 
 // [A | I] reduced: the right half is the inverse, checked by the product with A.
 TEST(WorkedSteps, InverseThroughTheAugmentedMatrix) {
-  const TMatData a = IntegerMatrix(3, 3, {2, -1, 0, -1, 2, -1, 0, -1, 2});
+  const TMatData a = test::IntegerMatrix(3, 3, {2, -1, 0, -1, 2, -1, 0, -1, 2});
   const RatMatrix ra = RatFromInteger(a);
   RatMatrix id = RatIdentity(3);
   RatMatrix joined(3, 6);
@@ -165,7 +159,7 @@ TEST(WorkedSteps, InverseThroughTheAugmentedMatrix) {
 // Each exact operation undone by its undoing factor gives the matrix back; a zero factor is
 // refused and an index outside the matrix changes nothing.
 TEST(WorkedSteps, ExactOperationsUndo) {
-  const TMatData start = IntegerMatrix(2, 3, {1, 2, 3, 4, 5, 6});
+  const TMatData start = test::IntegerMatrix(2, 3, {1, 2, 3, 4, 5, 6});
   Rational half;
   ASSERT_EQ(ReadExactFactor("-1/2", half), kOk);
   const TLineOp ops[] = {{kSwapRowsOp, 0, 1, CplxZero},
