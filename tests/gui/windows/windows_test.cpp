@@ -106,10 +106,16 @@ class WindowsTest : public GuiTest {
   }
 
   static bool Active(QWidget& w) { return QApplication::activeWindow() == &w; }
+  // The window manager drops a request made before it has mapped the window, so the request is
+  // repeated while waiting. Only the set-up of a case asks: what follows a dialog must come back
+  // by itself.
   static bool Activate(QWidget& w) {
-    w.raise();
-    w.activateWindow();
-    return WaitUntil([&w] { return Active(w); });
+    return WaitUntil([&w] {
+      if (Active(w)) return true;
+      w.raise();
+      w.activateWindow();
+      return false;
+    });
   }
   // Presses a key where the keyboard is, as the window system delivers it.
   static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
