@@ -95,7 +95,7 @@ void Finish(const LpRequest& rq, LpTableau& tab, LpResult& res) {
   res.show = true;
 }
 
-void ShowTableau(const LpRequest& rq, const LpTableau& tab, LpResult& res) {
+void FillSteppingResult(const LpRequest& rq, const LpTableau& tab, LpResult& res) {
   if (Status s = TableauDisplay(tab, res.display); s != kOk) {
     res.code = res.error = s;
     return;
@@ -140,7 +140,7 @@ void Run(const LpRequest& rq, LpResult& res) {
     if (PollStop(rq.poller, int64_t(tab.m + 1) * tab.used)) break;
   }
   res.code = res.unbounded ? -1 : 0;
-  ShowTableau(rq, tab, res);
+  FillSteppingResult(rq, tab, res);
 }
 
 }  // namespace
