@@ -80,6 +80,13 @@ class FormulaEngine {
   bool RunFlatPlan();
   Status BuildTree(std::string_view text, FmlaNode*& root);
   bool RunEvaluation(FmlaNode* node);
+  bool Descend(FmlaNode* child, bool& ok);
+  void FinishFrame(bool result, bool& ok);
+  bool StopRequested();
+  void StepChildren(EvalFrame& f, bool& ok);
+  void AfterChildren(EvalFrame& f, bool failRight, bool& ok);
+  void StepSum(EvalFrame& f, bool& ok);
+  void StepIter(EvalFrame& f, bool& ok);
   bool StartSum(EvalFrame& f);
   bool Join(FmlaNode* n, bool failLeft, bool failThird, bool failRight);
   bool ComputeNode(FmlaNode* n);

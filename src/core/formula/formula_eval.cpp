@@ -99,122 +99,143 @@ bool FormulaEngine::StartSum(EvalFrame& f) {
 
 // A frame machine in place of recursion: children are evaluated left, third, right, and SUM,
 // PROD and ITER re-enter their body from the loop phases. The stack grows only with the
-// tree's depth, and ParseFormula reserves it, so evaluation allocates nothing.
+// tree's depth, and ParseFormula reserves it, so evaluation allocates nothing. ok carries the
+// result of the frame that finished last to the frame below it. A step that pushes a child
+// returns at once: the push may move the frame it was given.
 bool FormulaEngine::RunEvaluation(FmlaNode* root) {
-  std::vector<EvalFrame>& st = evalStack_;
-  st.clear();
-  st.push_back({root});
-  bool ret = true;
-  auto descend = [&](FmlaNode* child) {
-    if (!child || child->code == opOperand || child->code == opSumBody) {
-      ret = true;
-      return false;
-    }
-    st.push_back({child});
-    return true;
-  };
-  auto finish = [&](bool result) {
-    ret = result;
-    st.pop_back();
-  };
-  auto stopRequested = [&] {
-    if (!PollStop(poller_)) return false;
-    stopped_ = true;
-    return true;
-  };
-  while (!st.empty()) {
-    EvalFrame& f = st.back();
-    FmlaNode* n = f.node;
+  evalStack_.clear();
+  evalStack_.push_back({root});
+  bool ok = true;
+  while (!evalStack_.empty()) {
+    EvalFrame& f = evalStack_.back();
     switch (f.phase) {
       case kEnter:
-        n->value = CplxZero;
-        f.phase = kAfterLeft;
-        if (descend(n->left)) continue;
-        [[fallthrough]];
       case kAfterLeft:
-        f.failLeft = !ret;
-        f.phase = kAfterThird;
-        if (descend(n->third)) continue;
-        [[fallthrough]];
       case kAfterThird:
-        f.failThird = !ret;
-        f.phase = kAfterRight;
-        if (descend(n->right)) continue;
-        [[fallthrough]];
-      case kAfterRight: {
-        bool failRight = !ret;
-        if (IsJoin(n->code)) {
-          finish(Join(n, f.failLeft, f.failThird, failRight));
-        } else if (failRight || f.failLeft) {
-          finish(false);
-        } else if (n->code == kwSum || n->code == kwProd) {
-          if (StartSum(f)) {
-            f.phase = kSumNext;
-          } else {
-            finish(false);
-          }
-        } else if (n->code == kwIter && n->right) {
-          f.saved = vars_[kSlotX];
-          f.k = int64_t(n->count) - 1;
-          f.phase = kIterNext;
-        } else {
-          finish(ComputeNode(n));
-        }
-        continue;
-      }
+      case kAfterRight:
+        StepChildren(f, ok);
+        break;
       case kSumNext:
-        if (f.k > f.last) {
-          finish(true);
-          continue;
-        }
-        if (stopRequested()) {
-          finish(false);
-          continue;
-        }
-        vars_[n->left->right->code - '@'] = {Real(f.k), 0};
-        f.phase = kSumBody;
-        if (descend(n->left->left)) continue;
-        [[fallthrough]];
       case kSumBody:
-        if (!ret) {
-          finish(false);
-          continue;
-        }
-        if (n->code == kwSum) {
-          n->value = CplxAdd(n->value, n->left->left->value);
-        } else if (!EvalMul(complex_, n->value, n->left->left->value, n->value)) {
-          finish(false);
-          continue;
-        }
-        ++f.k;
-        f.phase = kSumNext;
-        continue;
+        StepSum(f, ok);
+        break;
       case kIterNext:
-        if (f.k <= 0) {
-          n->value = n->right->value;
-          vars_[kSlotX] = f.saved;
-          finish(true);
-          continue;
-        }
-        if (stopRequested()) {
-          finish(false);
-          continue;
-        }
-        vars_[kSlotX] = n->right->value;
-        f.phase = kIterBody;
-        if (descend(n->right)) continue;
-        [[fallthrough]];
       case kIterBody:
-        if (!ret) {
-          finish(false);  // X keeps the value the failing application was given
-          continue;
-        }
-        --f.k;
-        f.phase = kIterNext;
-        continue;
+        StepIter(f, ok);
+        break;
     }
   }
-  return ret;
+  return ok;
+}
+
+// Pushes child for evaluation; an absent child, an operand and a SUM body (evaluated by its
+// loop) count as evaluated without fault.
+bool FormulaEngine::Descend(FmlaNode* child, bool& ok) {
+  if (!child || child->code == opOperand || child->code == opSumBody) {
+    ok = true;
+    return false;
+  }
+  evalStack_.push_back({child});
+  return true;
+}
+
+void FormulaEngine::FinishFrame(bool result, bool& ok) {
+  ok = result;
+  evalStack_.pop_back();
+}
+
+bool FormulaEngine::StopRequested() {
+  if (!PollStop(poller_)) return false;
+  stopped_ = true;
+  return true;
+}
+
+// Evaluates the children left, third, right, each on a visit of its own, then the node.
+void FormulaEngine::StepChildren(EvalFrame& f, bool& ok) {
+  FmlaNode* n = f.node;
+  switch (f.phase) {
+    case kEnter:
+      n->value = CplxZero;
+      f.phase = kAfterLeft;
+      if (Descend(n->left, ok)) return;
+      [[fallthrough]];
+    case kAfterLeft:
+      f.failLeft = !ok;
+      f.phase = kAfterThird;
+      if (Descend(n->third, ok)) return;
+      [[fallthrough]];
+    case kAfterThird:
+      f.failThird = !ok;
+      f.phase = kAfterRight;
+      if (Descend(n->right, ok)) return;
+      [[fallthrough]];
+    default:
+      AfterChildren(f, !ok, ok);
+  }
+}
+
+// The children are done: a JOIN chooses, SUM, PROD and ITER start their loops, any other node
+// computes its value.
+void FormulaEngine::AfterChildren(EvalFrame& f, bool failRight, bool& ok) {
+  FmlaNode* n = f.node;
+  if (IsJoin(n->code)) {
+    FinishFrame(Join(n, f.failLeft, f.failThird, failRight), ok);
+  } else if (failRight || f.failLeft) {
+    FinishFrame(false, ok);
+  } else if (n->code == kwSum || n->code == kwProd) {
+    if (StartSum(f)) {
+      f.phase = kSumNext;
+    } else {
+      FinishFrame(false, ok);
+    }
+  } else if (n->code == kwIter && n->right) {
+    f.saved = vars_[kSlotX];
+    f.k = int64_t(n->count) - 1;
+    f.phase = kIterNext;
+  } else {
+    FinishFrame(ComputeNode(n), ok);
+  }
+}
+
+// One turn of SUM or PROD: set the index variable and evaluate the body, then add or multiply
+// the body's value into the node's.
+void FormulaEngine::StepSum(EvalFrame& f, bool& ok) {
+  FmlaNode* n = f.node;
+  if (f.phase == kSumNext) {
+    if (f.k > f.last) return FinishFrame(true, ok);
+    if (StopRequested()) return FinishFrame(false, ok);
+    vars_[n->left->right->code - '@'] = {Real(f.k), 0};
+    f.phase = kSumBody;
+    if (Descend(n->left->left, ok)) return;
+  }
+  if (!ok) return FinishFrame(false, ok);
+  if (n->code == kwSum) {
+    n->value = CplxAdd(n->value, n->left->left->value);
+  } else if (!EvalMul(complex_, n->value, n->left->left->value, n->value)) {
+    return FinishFrame(false, ok);
+  }
+  ++f.k;
+  f.phase = kSumNext;
+}
+
+// One application of ITER: X takes the last value and the body is evaluated again; after the
+// last one X gets back its value from before the loop.
+void FormulaEngine::StepIter(EvalFrame& f, bool& ok) {
+  FmlaNode* n = f.node;
+  if (f.phase == kIterNext) {
+    if (f.k <= 0) {
+      n->value = n->right->value;
+      vars_[kSlotX] = f.saved;
+      return FinishFrame(true, ok);
+    }
+    if (StopRequested()) return FinishFrame(false, ok);
+    vars_[kSlotX] = n->right->value;
+    f.phase = kIterBody;
+    if (Descend(n->right, ok)) return;
+  }
+  if (!ok) return FinishFrame(false, ok);  // X keeps the value the failing application was given
+  --f.k;
+  f.phase = kIterNext;
 }
 
 }  // namespace tabulo
