@@ -56,7 +56,7 @@ bool Console::SolveCommand(const Words& w, std::string& error) {
 bool Console::Echelon(const Words& w, std::string& error) {
   int letter;
   if ((w.size() != 2 && w.size() != 4) || !Letter(w[1], letter, error)) return false;
-  int32_t budget = kEchelonToEnd;
+  int32_t budget = MatFrame::kStepsToTheEnd;
   if (w.size() == 4) {
     if (w[2] != "steps") return false;
     budget = ParseInt(w[3]);
@@ -116,7 +116,7 @@ bool Console::Lp(const Words& w, std::string& error) {
     return false;
   int sense = IndexOf(w[1], {"max", "min"});
   if (sense < 0) return false;
-  int64_t budget = 2147483646;
+  int64_t budget = MatFrame::kStepsToTheEnd;
   if (w.size() == 7) {
     if (w[5] != "steps") return false;
     budget = ParseInt(w[6]);

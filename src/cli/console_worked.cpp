@@ -17,7 +17,7 @@ bool DisplayWord(const std::string& word, StepsOf& which) {
 
 // The optional "steps N" from word `at` on; false for anything else.
 bool Budget(const std::vector<std::string>& w, size_t at, int32_t& budget) {
-  budget = kEchelonToEnd;
+  budget = MatFrame::kStepsToTheEnd;
   if (w.size() == at) return true;
   if (w.size() != at + 2 || w[at] != "steps") return false;
   budget = ParseInt(w[at + 1]);

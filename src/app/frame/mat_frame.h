@@ -6,10 +6,12 @@
 #include "app/frame/worked_logs.h"
 #include "app/frame/workspace.h"
 #include "app/host.h"
+#include "core/analysis/echelon.h"
 #include "core/analysis/generators.h"
 #include "core/analysis/geometry.h"
 #include "core/analysis/line_ops.h"
 #include "core/analysis/poly_picture.h"
+#include "core/analysis/simplex.h"
 #include "core/documents/matrix_text_forms.h"
 #include "core/formula/formula_engine.h"
 #include "core/matrix/calc/calc_eval.h"
@@ -141,6 +143,10 @@ class MatFrame {
   // work was stopped.
   Status ReportPicture(int letterIndex, PolyPicture& facts, std::string& text);
   Status ReportPicture(const MatrixDocument& d, PolyPicture& facts, std::string& text);
+
+  // The step budget of "final": LinearProgram and the echelon steppers run to the end.
+  static constexpr int32_t kStepsToTheEnd = kEchelonToEnd;
+  static_assert(kStepsToTheEnd == kLpRunToEnd);
 
   // Linear programming on the real letters F, B (constraints) and C (right-hand sides) with a
   // step budget: -1 when the run ended, 0 when the budget ran out, or the error shown.

@@ -4,11 +4,6 @@
 #include "resources/named_ids.h"
 
 namespace tabulo {
-namespace {
-
-constexpr int32_t kToTheEnd = 2147483646;
-
-}  // namespace
 
 TEchDlg::TEchDlg(QWidget* parent, MatFrame& model, int32_t* position)
     : TDisplayDlg(parent, "ECH", model, model.echelonDisplay(), position) {
@@ -19,12 +14,12 @@ TEchDlg::TEchDlg(QWidget* parent, MatFrame& model, int32_t* position)
 
 // "final" leaves the counter, so "passos" goes on from where it stood.
 void TEchDlg::Create() {
-  model().EchelonStep(LetterIndex(ctl::kList5), kToTheEnd);
+  model().EchelonStep(LetterIndex(ctl::kList5), MatFrame::kStepsToTheEnd);
 }
 
 void TEchDlg::Restart() {
   counter_ = -1;
-  model().EchelonStep(LetterIndex(ctl::kList5), kToTheEnd);
+  model().EchelonStep(LetterIndex(ctl::kList5), MatFrame::kStepsToTheEnd);
 }
 
 void TEchDlg::Command(int id) {

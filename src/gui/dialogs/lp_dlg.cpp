@@ -5,11 +5,6 @@
 #include "resources/named_ids.h"
 
 namespace tabulo {
-namespace {
-
-constexpr int64_t kToTheEnd = 2147483646;
-
-}  // namespace
 
 TLPDlg::TLPDlg(QWidget* parent, MatFrame& model, int32_t* position)
     : TDisplayDlg(parent, "LINPRO", model, model.lpDisplay(), position) {
@@ -38,7 +33,7 @@ int TLPDlg::Run(int64_t budget) {
 }
 
 void TLPDlg::Create() {
-  Run(kToTheEnd);
+  Run(MatFrame::kStepsToTheEnd);
   counter_ = -1;
 }
 
