@@ -1,6 +1,7 @@
 #include "app/frame/mat_frame.h"
 
 #include <sys/stat.h>
+#include <cassert>
 
 #include "app/message_table.h"
 #include "resources/named_ids.h"
@@ -115,6 +116,7 @@ std::unique_ptr<MatrixDocument> MatFrame::NewDocument(MatKind kind, int letter, 
 }
 
 StoreOutcome MatFrame::StoreMatrix(MatKind kind, int letter, TMatData matrix) {
+  assert(letter <= kLetters);
   StoreOutcome out;
   if (letter < 1) letter = workspace_.FindFreeLetter(workKind());
   if (letter < 1) {

@@ -1,5 +1,7 @@
 #include "app/frame/workspace.h"
 
+#include <cassert>
+
 namespace tabulo {
 
 MatrixDocument* Workspace::At(MatKind kind, int letter) const {
@@ -8,6 +10,7 @@ MatrixDocument* Workspace::At(MatKind kind, int letter) const {
 }
 
 void Workspace::Put(MatKind kind, int letter, std::unique_ptr<MatrixDocument> document) {
+  assert(letter >= 1 && letter <= kLetters);
   slots_[Slot(kind, letter)] = std::move(document);
 }
 

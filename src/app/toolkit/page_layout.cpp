@@ -1,6 +1,7 @@
 #include "app/toolkit/page_layout.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "core/documents/window_defaults.h"
 #include "core/numbers/real.h"
@@ -30,6 +31,7 @@ bool TextRemains(std::string_view text, size_t pos) {
 }
 
 std::vector<std::string> TakePageLines(std::string_view text, size_t& pos, int linesPerPage) {
+  assert(linesPerPage >= 1);
   std::vector<std::string> lines;
   std::string line;
   while (int(lines.size()) < linesPerPage) {

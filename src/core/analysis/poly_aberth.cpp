@@ -1,5 +1,6 @@
 #include "core/analysis/poly_aberth.h"
 
+#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -70,6 +71,7 @@ std::vector<Complex> Starts(const std::vector<Complex>& a) {
 
 Status AberthRoots(const std::vector<Complex>& a, Real relativeError, Poller* poller,
                    Approximations& out) {
+  assert(a.size() >= 2 && a.front() != Complex(0) && a.back() != Complex(0));
   const size_t m = a.size() - 1;
   std::vector<Complex> z = Starts(a);
   std::vector<char> done(m, 0);

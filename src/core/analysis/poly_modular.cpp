@@ -1,5 +1,7 @@
 #include "core/analysis/poly_modular.h"
 
+#include <cassert>
+
 #include "core/matrix/exact/exact_residues.h"
 
 namespace tabulo::poly_mod {
@@ -45,6 +47,7 @@ void Derive(ModPoly& a, uint32_t p) {
 }
 
 void DivMod(const ModPoly& a, const ModPoly& b, uint32_t p, ModPoly& quotient, ModPoly& remainder) {
+  assert(!b.empty());
   ModPoly r = a;
   if (r.size() < b.size()) {
     quotient.clear();

@@ -1,5 +1,6 @@
 #include "core/analysis/simplex_tableau.h"
 
+#include <cassert>
 #include <new>
 #include <stdexcept>
 
@@ -48,6 +49,7 @@ Status AllocateTableau(LpTableau& tab, int32_t m, int32_t n) {
 
 Status BuildTableau(LpTableau& out, const TMatData& f, const TMatData& b, const TMatData& c,
                     bool maximise) {
+  assert(f.rows >= 1 && f.cols == b.cols && c.rows == b.rows && c.cols >= 1);
   const int32_t m = b.rows, n = b.cols;
   if (Status s = AllocateTableau(out, m, n); s != kOk) return s;
   for (int32_t j = 0; j < n; ++j) {

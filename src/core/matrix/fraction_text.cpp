@@ -1,5 +1,6 @@
 #include "core/matrix/fraction_text.h"
 
+#include <cassert>
 #include <new>
 
 #include "core/numbers/real.h"
@@ -20,6 +21,7 @@ TBigInt PowerOfTen(long k) {
 }  // namespace
 
 std::string FractionText(const TBigInt& num, const TBigInt& den) {
+  assert(!BigIsZero(den));
   if (BigIsZero(num)) return "0";
   TBigInt g, n, d, rest;
   Check(BigGcd(nullptr, num, den, g));
@@ -56,6 +58,7 @@ std::string DecimalText(const TBigInt& num, const TBigInt& den, int decimals) {
 }
 
 Real FractionToReal(const TBigInt& num, const TBigInt& den) {
+  assert(!BigIsZero(den));
   if (BigIsZero(num)) return 0;
   std::string n = BigToString(num), d = BigToString(den);
   const bool negative = (n[0] == '-') != (d[0] == '-');

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cassert>
 #include <new>
 #include <utility>
 
@@ -31,11 +32,13 @@ Limb DivideByLimb(Limb* u, int32_t n, Limb d) {
 }
 
 bool DivideNormalized(Poller* poller, Limb* u, int32_t nu, const Limb* v, int32_t n, Limb* q) {
+  assert(n >= 1 && v[n - 1] >= kLimbBase / 2);
   return DivideLong(poller, u, nu, v, n, q);
 }
 
 bool DivModLimbs(Poller* poller, const Limb* a, int32_t na, const Limb* b, int32_t nb, Limb* q,
                  Limb* r, Limb* work) {
+  assert(na >= nb && nb >= 1 && b[nb - 1] != 0);
   Limb* u = work;
   std::copy(a, a + na, u);
   u[na] = 0;
@@ -81,6 +84,7 @@ using namespace bigint_detail;
 
 Status BigDivMod(Poller* poller, const TBigInt& x, const TBigInt& y, TBigInt& quotient,
                  TBigInt& remainder) {
+  assert(&quotient != &remainder);
   const bool xNegative = x.negative();
   const bool qNegative = x.negative() != y.negative();
   try {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cassert>
 
 #include "core/numbers/bigint_limbs.h"
 
@@ -70,6 +71,7 @@ bool Divide2By1(Poller* poller, const Limb* a, const Limb* b, int32_t n, Limb* q
 
 bool DivideRecursive(Poller* poller, const Limb* a, int32_t na, const Limb* b, int32_t nb, Limb* q,
                      Limb* r) {
+  assert(nb >= 1 && b[nb - 1] != 0);
   // Blocks of n = m * 2^k limbs, m below the threshold, so that every level halves evenly; both
   // operands move up by s limbs and are scaled so that the divisor's top limb is at least B / 2.
   int32_t m = nb, k = 0;

@@ -1,5 +1,7 @@
 #include "core/numbers/bigint_limbs.h"
 
+#include <cassert>
+
 #include "core/numbers/bigint_internal.h"
 
 namespace tabulo::bigint_detail {
@@ -56,6 +58,7 @@ inline Limb SubStep(Limb a, Limb b, Limb& borrow) {
 }  // namespace
 
 Limb AddLimbs(Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb) {
+  assert(na >= nb);
   Limb carry = 0;
   int32_t i = 0;
   for (; i < nb; ++i) r[i] = AddStep(a[i], b[i], carry);
@@ -65,6 +68,7 @@ Limb AddLimbs(Limb* r, const Limb* a, int32_t na, const Limb* b, int32_t nb) {
 }
 
 void SubLimbsInPlace(Limb* a, int32_t na, const Limb* b, int32_t nb) {
+  assert(na >= nb);
   Limb borrow = 0;
   int32_t i = 0;
   for (; i < nb; ++i) a[i] = SubStep(a[i], b[i], borrow);
@@ -72,6 +76,7 @@ void SubLimbsInPlace(Limb* a, int32_t na, const Limb* b, int32_t nb) {
 }
 
 void AddLimbsInPlace(Limb* a, int32_t na, const Limb* b, int32_t nb) {
+  assert(na >= nb);
   Limb carry = 0;
   int32_t i = 0;
   for (; i < nb; ++i) a[i] = AddStep(a[i], b[i], carry);

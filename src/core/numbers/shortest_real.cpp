@@ -1,10 +1,13 @@
 #include "core/numbers/shortest_real.h"
 
+#include <cassert>
 #include <charconv>
+#include <cmath>
 
 namespace tabulo {
 
 std::string ShortestRealText(Real x) {
+  assert(std::isfinite(x));
   // The run-time's shortest form round-trips through a correctly rounded reading, which
   // ParseReal is.
   char buffer[64];

@@ -1,3 +1,4 @@
+#include <cassert>
 #include <utility>
 
 #include "core/matrix/exact/exact.h"
@@ -11,6 +12,7 @@ namespace tabulo::exact_detail {
 // terms, instead of a gcd with every long numerator.
 Status ScaledInverse(Poller* poller, IntRows& x, const TBigInt& scale, const TBigInt& den,
                      int32_t n, TMatData& inverse) {
+  assert(!BigIsZero(scale) && !BigIsZero(den));
   TMatData r;
   TBigInt g, factor;
   Status s = MakeMatrix(r, mkInteger, n, n);

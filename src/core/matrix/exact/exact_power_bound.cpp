@@ -1,6 +1,7 @@
 #include "core/matrix/exact/exact_power_bound.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <vector>
 
@@ -87,6 +88,7 @@ double SpectralBits(const Dense& a, size_t n) {
 }  // namespace
 
 double PowerBoundBits(IntRows& w, int32_t n, int64_t k) {
+  assert(k >= 1);
   const double base = NormBits(w, n);
   const size_t m = size_t(n);
   Dense a(m * m);

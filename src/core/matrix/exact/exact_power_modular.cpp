@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <vector>
 
@@ -65,6 +66,7 @@ constexpr size_t kMaxPowerPrimes = 4096;
 }  // namespace
 
 Status ModularPower(Poller* poller, IntRows& w, int32_t n, int64_t k, IntRows& out, bool& done) {
+  assert(k >= 1);
   done = false;
   const size_t count = size_t(n) * n;
   const double need = PowerBoundBits(w, n, k) * (1 + 1e-9) + 3;

@@ -1,6 +1,7 @@
 #include "core/matrix/real/elimination.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <vector>
 
@@ -33,6 +34,7 @@ Real ZeroFloor(int32_t order, Real scale) {
 }
 
 Real ColumnScale(const TCplx* m, int32_t rows, int32_t cols, int32_t c) {
+  assert(c >= 0 && c < cols);
   Real scale = 0;
   for (int32_t r = 0; r < rows; ++r) {
     const Real size = CplxTaxi(m[int64_t(r) * cols + c]);
@@ -48,6 +50,7 @@ TCplx MatrixTrace(const TCplx* a, int32_t n) {
 }
 
 int32_t FindPivotRow(const TCplx* m, int32_t rows, int32_t cols, int32_t c, int32_t s, Real t) {
+  assert(c >= 0 && c < cols);
   for (int32_t r = std::max(s, 0); r < rows; ++r) {
     if (CplxTaxi(m[int64_t(r) * cols + c]) > t) return r;
   }
@@ -56,6 +59,7 @@ int32_t FindPivotRow(const TCplx* m, int32_t rows, int32_t cols, int32_t c, int3
 
 int32_t FindLargestPivotRow(const TCplx* m, int32_t rows, int32_t cols, int32_t c, int32_t s,
                             Real t) {
+  assert(c >= 0 && c < cols);
   int32_t best = -1;
   Real size = t;
   for (int32_t r = std::max(s, 0); r < rows; ++r) {
@@ -66,11 +70,13 @@ int32_t FindLargestPivotRow(const TCplx* m, int32_t rows, int32_t cols, int32_t 
 }
 
 void SwapRows(TCplx* m, int32_t cols, int32_t r1, int32_t r2) {
+  assert(r1 >= 0 && r2 >= 0);
   if (r1 == r2) return;
   std::swap_ranges(m + int64_t(r1) * cols, m + int64_t(r1 + 1) * cols, m + int64_t(r2) * cols);
 }
 
 void NormalizePivotRow(TCplx* m, int32_t cols, int32_t c, int32_t p) {
+  assert(c >= 0 && c < cols && p >= 0);
   TCplx* row = m + int64_t(p) * cols;
   TCplx inv = PivotReciprocal(row[c]);
   for (int32_t j = c + 1; j < cols; ++j) row[j] = CplxMul(row[j], inv);
@@ -79,6 +85,7 @@ void NormalizePivotRow(TCplx* m, int32_t cols, int32_t c, int32_t p) {
 
 int32_t EliminateColumn(TCplx* m, int32_t rows, int32_t cols, int32_t c, int32_t p, TCplx* b,
                         int32_t budget) {
+  assert(c >= 0 && c < cols && p >= 0 && p < rows);
   const TCplx* pivotRow = m + int64_t(p) * cols;
   int32_t treated = 0;
   for (int32_t i = 0; i < rows && treated < budget; ++i) {
@@ -95,6 +102,7 @@ int32_t EliminateColumn(TCplx* m, int32_t rows, int32_t cols, int32_t c, int32_t
 
 bool PivotStep(TCplx* m, TCplx* b, int32_t rows, int32_t cols, int32_t c, int32_t p, Real zero,
                Real* bScale, Real columnScale) {
+  assert(c >= 0 && c < cols && p >= 0 && p < rows);
   int32_t r = FindLargestPivotRow(m, rows, cols, c, p, zero);
   if (r < 0) return false;
   if (r > p) {

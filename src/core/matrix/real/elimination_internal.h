@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include "core/numbers/poller.h"
 
 #include "core/numbers/cplx.h"
@@ -7,6 +8,13 @@
 
 // The inversion routes InvertMatrix chooses between.
 namespace tabulo {
+
+// True when the arrays a and p of count entries each share none (for the asserts of routines
+// whose result must not overlap their operand).
+inline bool ArraysApart(const TCplx* a, const TCplx* p, int64_t count) {
+  std::less_equal<const TCplx*> atOrBelow;
+  return atOrBelow(a + count, p) || atOrBelow(p + count, a);
+}
 
 // True when every one of the count entries has a zero imaginary part and a finite real part.
 bool IsRealArray(const TCplx* a, int64_t count);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cassert>
 #include <new>
 #include <vector>
 
@@ -12,6 +13,7 @@ void InversionFloors(const TCplx* a, int32_t n, Real* floors) {
 }
 
 bool JordanStep(TCplx* w, TCplx* p, int32_t n, int32_t k, TCplx& det, Real zero) {
+  assert(k >= 0 && k < n);
   int32_t r = FindLargestPivotRow(w, n, n, k, k, zero);
   if (r < 0) return false;
   if (r > k) {
@@ -67,6 +69,7 @@ Status InvertByJordanSteps(const TCplx* a, int32_t n, TCplx* p, TCplx& det, Poll
 // should any entry there overflow, the complex route runs instead, so that infinities and NaNs
 // come out as the complex arithmetic makes them.
 Status InvertMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, Poller* poller) {
+  assert(ArraysApart(a, p, int64_t(n) * n));
   const int64_t count = int64_t(n) * n;
   // The faster real routes may give an exact zero the other sign, which the grid shows as
   // "-0.000". Matrices of teaching size, where zeros are common and the time is negligible,

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <new>
 #include <vector>
@@ -84,6 +85,7 @@ bool IsRealArray(const TCplx* a, int64_t count) {
 }
 
 Status InvertRealMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, Poller* poller) {
+  assert(ArraysApart(a, p, int64_t(n) * n));
   RealInversion v;
   const size_t count = size_t(n) * size_t(n);
   try {

@@ -1,6 +1,7 @@
 #include "core/matrix/real/mat_product.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -187,6 +188,7 @@ void PackedProduct(TMatData& r, const std::vector<Real>& ar, const std::vector<R
 }  // namespace
 
 void RealProduct(TMatData& r, const TMatData& a, const TMatData& b) {
+  assert(a.cols == b.rows && r.rows == a.rows && r.cols == b.cols);
   {
     PairOperands ops;
     if (Pack(ops, a, b)) return PanelProduct(r, ops);

@@ -1,5 +1,7 @@
 #include "core/matrix/real/mat_product_split.h"
 
+#include <cassert>
+#include <cmath>
 #include <cstdint>
 
 #if defined(__x86_64__)
@@ -75,6 +77,21 @@ TABULO_SPLIT_TARGET bool Clear(__m256i least) {
   return clear;
 }
 
+// SplitDot4's range: every high part nonzero with magnitude in [2^-300, 2^300], the rule its
+// callers judge the entries by.
+[[maybe_unused]] bool SplitRangeHolds(const SplitEntry* x, const double* panel, size_t inner) {
+  auto in = [](double v) {
+    const double m = std::fabs(v);
+    return m >= 0x1p-300 && m <= 0x1p300;
+  };
+  for (size_t t = 0; t < inner; ++t) {
+    if (!in(x[t].hi)) return false;
+    for (size_t k = 0; k < kPanelWidth; ++k)
+      if (!in(panel[t * 2 * kPanelWidth + k])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool SplitKernelAvailable() {
@@ -89,6 +106,7 @@ bool SplitKernelAvailable() {
 // neither waits for the other's latency.
 TABULO_SPLIT_TARGET bool SplitDot4(const SplitEntry* x, const double* panel, size_t inner,
                                    Real s[kPanelWidth]) {
+  assert(SplitRangeHolds(x, panel, inner));
   const Constants k{_mm256_set1_epi64x(0x7FF0000000000000LL), _mm256_set1_pd(0x1.8p-45 + 0x1p-96)};
   alignas(32) double ring[kSlots * kSlotSize];
   __m256i least = _mm256_set1_epi32(-1);
