@@ -69,23 +69,23 @@ double FactorBoundBits(const BigPoly& f) {
   return double(f.size() - 1) + exact_detail::Log2Sum(squares.data(), squares.size()) / 2;
 }
 
-// The square-free factorisation of the monic f from primes PrimeAt(first ...). Primes whose
-// factorisation has fewer distinct roots than another's are unlucky and dropped; the others
-// agree in degrees and are rebuilt together once their product passes twice the bound. done =
-// false when the result does not multiply back to f.
-Status FactorFromPrimes(Poller* poller, const BigPoly& f, size_t first, Factors& factors,
-                        bool& done) {
-  done = false;
+// The square-free factorisations of f modulo primes that agree in their degrees.
+struct PrimeImages {
+  std::vector<std::vector<poly_mod::ModPoly>> images;  // the factors, one list per prime
+  std::vector<u32> used;                               // the primes
+  std::vector<size_t> degrees;                         // the factors' degrees
+  size_t distinct = 0;                                 // the number of distinct roots
+};
+
+// Factors f of degree n modulo primes PrimeAt(first ...) until `primes` of them agree, or one
+// finds f square-free. Primes whose factorisation has fewer distinct roots than another's are
+// unlucky and dropped.
+Status GatherImages(Poller* poller, const BigPoly& f, size_t first, size_t primes,
+                    PrimeImages& out) {
   const size_t n = f.size() - 1;
-  const double need = FactorBoundBits(f) * (1 + 1e-9) + 3;
-  const size_t primes = size_t(std::ceil(need / exact_detail::kBitsPerPrime));
   const exact_detail::EntryResidues residues(f);
   std::vector<u32> coefficients(n + 1);
-  std::vector<std::vector<poly_mod::ModPoly>> images;
-  std::vector<u32> used;
-  std::vector<size_t> degrees;
-  size_t distinct = 0;
-  for (size_t i = first; used.size() < primes; ++i) {
+  for (size_t i = first; out.used.size() < primes; ++i) {
     const u32 p = exact_detail::PrimeAt(i);
     residues.Read(p, coefficients.data());
     const poly_mod::ModPoly increasing(coefficients.rbegin(), coefficients.rend());
@@ -96,41 +96,60 @@ Status FactorFromPrimes(Poller* poller, const BigPoly& f, size_t first, Factors&
       d.push_back(g.size() - 1);
       roots += g.size() - 1;
     }
-    if (roots < distinct) continue;
-    if (roots > distinct || d != degrees) {
-      distinct = roots;
-      degrees = d;
-      images.clear();
-      used.clear();
+    if (roots < out.distinct) continue;
+    if (roots > out.distinct || d != out.degrees) {
+      out.distinct = roots;
+      out.degrees = d;
+      out.images.clear();
+      out.used.clear();
     }
-    images.push_back(std::move(image));
-    used.push_back(p);
-    if (distinct == n) break;  // square-free: f is its own factorisation
+    out.images.push_back(std::move(image));
+    out.used.push_back(p);
+    if (out.distinct == n) break;  // square-free: f is its own factorisation
     if (PollStop(poller, int64_t(n) * int64_t(n))) return kStopped;
   }
-  if (distinct == n) {
+  return kOk;
+}
+
+// The factors whose images `in` holds, rebuilt from their residues prime after prime.
+Status RebuildFactors(Poller* poller, const PrimeImages& in, Factors& result) {
+  size_t count = 0;
+  for (size_t d : in.degrees) count += d + 1;
+  std::vector<u32> digits(in.used.size() * count);
+  for (size_t k = 0; k < in.used.size(); ++k) {
+    size_t e = 0;
+    for (const poly_mod::ModPoly& g : in.images[k]) {
+      for (size_t c = g.size(); c-- > 0;) digits[k * count + e++] = g[c];
+    }
+  }
+  exact_detail::Remainders crt(in.used);
+  if (!crt.ToDigits(poller, digits.data(), count, count)) return kStopped;
+  result.assign(in.degrees.size(), {});
+  size_t e = 0;
+  for (size_t g = 0; g < in.degrees.size(); ++g) {
+    result[g].resize(in.degrees[g] + 1);
+    for (TBigInt& c : result[g]) crt.Rebuild(digits.data() + e++, count, c);
+  }
+  return kOk;
+}
+
+// The square-free factorisation of the monic f from primes PrimeAt(first ...): the images that
+// agree in degrees are rebuilt together once their product passes twice the bound. done =
+// false when the result does not multiply back to f.
+Status FactorFromPrimes(Poller* poller, const BigPoly& f, size_t first, Factors& factors,
+                        bool& done) {
+  done = false;
+  const double need = FactorBoundBits(f) * (1 + 1e-9) + 3;
+  const size_t primes = size_t(std::ceil(need / exact_detail::kBitsPerPrime));
+  PrimeImages images;
+  if (Status s = GatherImages(poller, f, first, primes, images); s != kOk) return s;
+  if (images.distinct == f.size() - 1) {
     factors.assign(1, f);
     done = true;
     return kOk;
   }
-  // The residues of every factor's coefficients, prime after prime.
-  size_t count = 0;
-  for (size_t d : degrees) count += d + 1;
-  std::vector<u32> digits(used.size() * count);
-  for (size_t k = 0; k < used.size(); ++k) {
-    size_t e = 0;
-    for (const poly_mod::ModPoly& g : images[k]) {
-      for (size_t c = g.size(); c-- > 0;) digits[k * count + e++] = g[c];
-    }
-  }
-  exact_detail::Remainders crt(used);
-  if (!crt.ToDigits(poller, digits.data(), count, count)) return kStopped;
-  Factors result(degrees.size());
-  size_t e = 0;
-  for (size_t g = 0; g < degrees.size(); ++g) {
-    result[g].resize(degrees[g] + 1);
-    for (TBigInt& c : result[g]) crt.Rebuild(digits.data() + e++, count, c);
-  }
+  Factors result;
+  if (Status s = RebuildFactors(poller, images, result); s != kOk) return s;
   if (Status s = MultipliesBack(poller, result, f, done); s != kOk) return s;
   if (done) factors = std::move(result);
   return kOk;

@@ -149,95 +149,62 @@ std::string VariableName(const ColumnName& name, bool latex) {
   return std::string(1, kLetters[int(name.role)]) + (latex ? "_{" + number + "}" : number);
 }
 
+namespace {
+
+// The accented letters of CP1252 that LaTeX text spells with an accent command.
+struct LatexAccent {
+  unsigned char code;
+  const char* accent;
+  char base;
+};
+constexpr LatexAccent kLatexAccents[] = {
+    {0xE1, "\\'", 'a'},  {0xE0, "\\`", 'a'}, {0xE2, "\\^", 'a'}, {0xE3, "\\~", 'a'},
+    {0xE9, "\\'", 'e'},  {0xEA, "\\^", 'e'}, {0xED, "\\'", 'i'}, {0xF3, "\\'", 'o'},
+    {0xF4, "\\^", 'o'},  {0xF5, "\\~", 'o'}, {0xFA, "\\'", 'u'}, {0xFC, "\\\"", 'u'},
+    {0xE7, "\\c ", 'c'}, {0xC1, "\\'", 'A'}, {0xC9, "\\'", 'E'}, {0xC7, "\\c ", 'C'},
+    {0xD3, "\\'", 'O'},
+};
+
+// "{\'a}" for an accented letter (an accented i on the dotless one), else empty.
+std::string AccentedLetter(unsigned char c) {
+  for (const LatexAccent& a : kLatexAccents) {
+    if (a.code != c) continue;
+    return std::string("{") + a.accent +
+           (a.base == 'i' ? std::string("\\i") : std::string(1, a.base)) + "}";
+  }
+  return {};
+}
+
+// The LaTeX text of one byte: an accented letter, an escaped special character, the times sign
+// in maths, '?' for any other byte above ASCII.
+std::string LatexChar(unsigned char c) {
+  if (std::string letter = AccentedLetter(c); !letter.empty()) return letter;
+  if (c == '&' || c == '%' || c == '$' || c == '#' || c == '_' || c == '{' || c == '}')
+    return std::string("\\") + char(c);
+  if (c == '~') return "\\textasciitilde{}";
+  if (c == '^') return "\\textasciicircum{}";
+  if (c == '\\') return "\\textbackslash{}";
+  if (c == '<') return "\\textless{}";
+  if (c == '>') return "\\textgreater{}";
+  if (c == 0xD7) return "$\\times$";
+  if (c >= 0x80) return "?";
+  return std::string(1, char(c));
+}
+
+}  // namespace
+
 std::string LatexText(const std::string& text) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
     // The arrows of the plain notation.
     if (text.compare(i, 3, "<->") == 0) {
       out += "$\\leftrightarrow$";
       i += 2;
-      continue;
-    }
-    if (text.compare(i, 2, "<-") == 0) {
+    } else if (text.compare(i, 2, "<-") == 0) {
       out += "$\\leftarrow$";
       i += 1;
-      continue;
-    }
-    const char* accent = nullptr;
-    char base = 0;
-    switch (c) {
-      case 0xE1:
-        accent = "\\'", base = 'a';
-        break;
-      case 0xE0:
-        accent = "\\`", base = 'a';
-        break;
-      case 0xE2:
-        accent = "\\^", base = 'a';
-        break;
-      case 0xE3:
-        accent = "\\~", base = 'a';
-        break;
-      case 0xE9:
-        accent = "\\'", base = 'e';
-        break;
-      case 0xEA:
-        accent = "\\^", base = 'e';
-        break;
-      case 0xED:
-        accent = "\\'", base = 'i';
-        break;
-      case 0xF3:
-        accent = "\\'", base = 'o';
-        break;
-      case 0xF4:
-        accent = "\\^", base = 'o';
-        break;
-      case 0xF5:
-        accent = "\\~", base = 'o';
-        break;
-      case 0xFA:
-        accent = "\\'", base = 'u';
-        break;
-      case 0xFC:
-        accent = "\\\"", base = 'u';
-        break;
-      case 0xE7:
-        accent = "\\c ", base = 'c';
-        break;
-      case 0xC1:
-        accent = "\\'", base = 'A';
-        break;
-      case 0xC9:
-        accent = "\\'", base = 'E';
-        break;
-      case 0xC7:
-        accent = "\\c ", base = 'C';
-        break;
-      case 0xD3:
-        accent = "\\'", base = 'O';
-        break;
-      default:
-        break;
-    }
-    if (accent) {
-      out += std::string("{") + accent + (base == 'i' ? std::string("\\i") : std::string(1, base)) +
-             "}";
-    } else if (c == '&' || c == '%' || c == '$' || c == '#' || c == '_' || c == '{' || c == '}') {
-      out += std::string("\\") + char(c);
-    } else if (c == '~' || c == '^' || c == '\\') {
-      out += c == '~'   ? "\\textasciitilde{}"
-             : c == '^' ? "\\textasciicircum{}"
-                        : "\\textbackslash{}";
-    } else if (c == '<' || c == '>') {
-      out += c == '<' ? "\\textless{}" : "\\textgreater{}";
-    } else if (c == 0xD7) {
-      out += "$\\times$";
-    } else if (c >= 0x80) {
-      out += '?';
     } else {
-      out += char(c);
+      out += LatexChar(static_cast<unsigned char>(text[i]));
     }
   }
   return out;

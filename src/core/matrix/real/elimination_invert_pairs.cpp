@@ -260,11 +260,8 @@ void Bulk(PairInversion& v) {
   }
 }
 
-}  // namespace
-
-Status InvertPairedMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, bool& exact,
-                          Poller* poller) {
-  PairInversion v;
+// Sizes every array of the inversion for order n: false when memory runs out.
+bool Allocate(PairInversion& v, int32_t n) {
   try {
     v.n = n;
     v.width = size_t(n) + kPanel;
@@ -282,15 +279,43 @@ Status InvertPairedMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, bool&
     v.masks.resize(size_t(n));
     v.jobs.reserve(size_t(n));
   } catch (const std::bad_alloc&) {
-    return kNoMemory;
+    return false;
   }
-  exact = true;
+  return true;
+}
+
+// The rows of a as pairs, and the starting column order; false when some entry does not split
+// into a pair exactly.
+bool LoadRows(PairInversion& v, const TCplx* a) {
+  const int32_t n = v.n;
+  bool exact = true;
   for (int32_t i = 0; i < n; ++i) {
     for (int32_t j = 0; j < n; ++j)
       exact &= PutChecked(v.wRow(i)[j], a[size_t(i) * size_t(n) + size_t(j)].re);
   }
-  if (!exact) return kOk;
+  if (!exact) return false;
   for (int32_t i = 0; i < n; ++i) v.unit[size_t(i)] = i;
+  return true;
+}
+
+// p = the inverse the companion rows hold, its columns put back in order.
+void StoreInverse(PairInversion& v, TCplx* p) {
+  const int32_t n = v.n;
+  for (int32_t i = 0; i < n; ++i) {
+    const Pair* row = v.pRow(i);
+    TCplx* out = p + size_t(i) * size_t(n);
+    for (int32_t c = 0; c < n; ++c) out[v.column[size_t(c)]] = {Get(row[c]), 0};
+  }
+}
+
+}  // namespace
+
+Status InvertPairedMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, bool& exact,
+                          Poller* poller) {
+  PairInversion v;
+  if (!Allocate(v, n)) return kNoMemory;
+  exact = LoadRows(v, a);
+  if (!exact) return kOk;
   InversionFloors(a, n, v.floors.data());
   // The caller's exception flags are kept aside: the ones raised here are the route's own test.
   constexpr int kLost = FE_OVERFLOW | FE_UNDERFLOW | FE_INVALID;
@@ -320,12 +345,7 @@ Status InvertPairedMatrix(const TCplx* a, int32_t n, TCplx* p, TCplx& det, bool&
     det = CplxZero;
     return kDivisionByZero;
   }
-  if (!exact) return kOk;
-  for (int32_t i = 0; i < n; ++i) {
-    const Pair* row = v.pRow(i);
-    TCplx* out = p + size_t(i) * size_t(n);
-    for (int32_t c = 0; c < n; ++c) out[v.column[size_t(c)]] = {Get(row[c]), 0};
-  }
+  if (exact) StoreInverse(v, p);
   return kOk;
 }
 
