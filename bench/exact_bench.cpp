@@ -11,7 +11,7 @@
 
 #include "core/matrix/exact/exact.h"
 #include "core/matrix/exact/exact_reference.h"
-#include "core/matrix/exact_fixtures.h"
+#include "core/matrix/exact/exact_fixtures.h"
 
 namespace {
 
