@@ -10,8 +10,8 @@
 #include <random>
 
 #include "core/matrix/exact/exact.h"
-#include "core/matrix/exact/exact_reference.h"
 #include "core/matrix/exact/exact_fixtures.h"
+#include "core/matrix/exact/exact_reference.h"
 
 namespace {
 
