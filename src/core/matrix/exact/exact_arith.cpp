@@ -1,3 +1,4 @@
+#include <cassert>
 #include <new>
 #include <utility>
 
@@ -36,15 +37,18 @@ Status SumOrDifference(Poller* poller, TMatData& out, const TMatData& a, const T
 }  // namespace
 
 Status ExactSum(Poller* poller, TMatData& out, const TMatData& a, const TMatData& b) {
+  assert(IntegerLayout(a) && IntegerLayout(b));
   return SumOrDifference(poller, out, a, b, false);
 }
 
 Status ExactDifference(Poller* poller, TMatData& out, const TMatData& a, const TMatData& b) {
+  assert(IntegerLayout(a) && IntegerLayout(b));
   return SumOrDifference(poller, out, a, b, true);
 }
 
 Status ExactScale(Poller* poller, TMatData& out, const TBigInt& sNum, const TBigInt& sDen,
                   const TMatData& a, bool normalize) {
+  assert(IntegerLayout(a));
   try {
     TMatData r = a;
     Status s = kOk;
@@ -61,6 +65,7 @@ Status ExactScale(Poller* poller, TMatData& out, const TBigInt& sNum, const TBig
 }
 
 Status ExactProduct(Poller* poller, TMatData& out, const TMatData& a, const TMatData& b) {
+  assert(IntegerLayout(a) && IntegerLayout(b));
   if (a.cols != b.rows) return kIncompatible;
   try {
     TMatData r;
@@ -84,6 +89,7 @@ Status ExactProduct(Poller* poller, TMatData& out, const TMatData& a, const TMat
 }
 
 Status ExactTranspose(TMatData& out, const TMatData& a) {
+  assert(IntegerLayout(a));
   try {
     TMatData r;
     Status s = MakeMatrix(r, mkInteger, a.cols, a.rows);
@@ -100,6 +106,7 @@ Status ExactTranspose(TMatData& out, const TMatData& a) {
 }
 
 Status ExactJoin(Poller* poller, TMatData& out, const TMatData& a, const TMatData& b) {
+  assert(IntegerLayout(a) && IntegerLayout(b));
   if (a.rows != b.rows) return kIncompatible;
   try {
     TMatData ca = a, cb = b, r;
@@ -134,6 +141,7 @@ Status ExactIdentity(TMatData& out, const TBigInt& v, int32_t n) {
 }
 
 Status ExactTrace(const TMatData& m, TBigInt& out) {
+  assert(IntegerLayout(m));
   if (m.rows != m.cols) return kIncompatible;
   TBigInt sum;
   for (int32_t i = 0; i < m.rows; ++i) {

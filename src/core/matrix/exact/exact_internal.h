@@ -7,6 +7,14 @@
 // Small pieces shared by the exact matrix files.
 namespace tabulo::exact_detail {
 
+// The layout every exact routine expects of an operand: rows * cols numerators, then the common
+// denominator, which is non-zero unless `zeroDenominator` allows it (for the asserts at their
+// entry).
+inline bool IntegerLayout(const TMatData& m, bool zeroDenominator = false) {
+  return m.rows >= 0 && m.cols >= 0 && m.integers.size() == size_t(m.rows) * size_t(m.cols) + 1 &&
+         (zeroDenominator || !BigIsZero(m.integers.back()));
+}
+
 // Flips the sign of x; a zero stays without sign.
 inline void Negate(TBigInt& x) {
   x.set_negative(!x.negative() && !BigIsZero(x));

@@ -1,3 +1,4 @@
+#include <cassert>
 #include <new>
 #include <utility>
 
@@ -15,6 +16,7 @@ using namespace exact_detail;
 
 Status ExactInverse(Poller* poller, const TMatData& m, TMatData& inverse, TBigInt& detNum,
                     TBigInt& detDen) {
+  assert(IntegerLayout(m));
   if (m.rows != m.cols) return kIncompatible;
   const int32_t n = m.rows;
   try {
@@ -34,6 +36,7 @@ Status ExactInverse(Poller* poller, const TMatData& m, TMatData& inverse, TBigIn
 }
 
 Status ExactInverse(Poller* poller, const TMatData& m, TMatData& inverse) {
+  assert(IntegerLayout(m));
   if (m.rows != m.cols) return kIncompatible;
   const int32_t n = m.rows;
   try {

@@ -1,3 +1,4 @@
+#include <cassert>
 #include <new>
 #include <utility>
 #include <vector>
@@ -48,6 +49,7 @@ Status CommonFactor(Poller* poller, const std::vector<TBigInt>& integers, TBigIn
 }  // namespace
 
 Status NormalizeMatrix(Poller* poller, TMatData& m) {
+  assert(IntegerLayout(m, true));
   const bool flip = IsNegative(m.denom());
   try {
     if (!BigIsUnit(m.denom())) {
@@ -72,6 +74,7 @@ Status NormalizeMatrix(Poller* poller, TMatData& m) {
 }
 
 Status CommonDenominator(Poller* poller, TMatData& a, TMatData& b) {
+  assert(IntegerLayout(a, true) && IntegerLayout(b, true));
   try {
     TBigInt l, fa, fb;
     Status s = BigLcm(poller, a.denom(), b.denom(), l);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cassert>
 #include <new>
 #include <utility>
 
@@ -54,6 +55,7 @@ Status Power(Poller* poller, TMatData& result, TMatData& base, int64_t k) {
 
 Status ExactPower(Poller* poller, TMatData& out, const TMatData& m, const TBigInt& eNum,
                   const TBigInt& eDen) {
+  assert(IntegerLayout(m));
   if (m.rows != m.cols) return kIncompatible;
   int32_t small = 0;
   if (!BigToInt(eNum, small)) return kOutOfRange;

@@ -1,3 +1,4 @@
+#include <cassert>
 #include <new>
 #include <utility>
 #include <vector>
@@ -105,6 +106,7 @@ Status ModularSolve(Poller* poller, IntRows& w, IntRows& v, int32_t n, TMatData&
 
 Status ExactSolve(Poller* poller, const TMatData& m, const TMatData& b, TMatData& x, TMatData& k,
                   int32_t& rank) {
+  assert(IntegerLayout(m) && IntegerLayout(b));
   if (b.rows != m.rows || b.cols != 1) return kInconsistent;
   if (m.rows == m.cols) {
     try {
