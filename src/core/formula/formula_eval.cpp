@@ -108,21 +108,13 @@ bool FormulaEngine::RunEvaluation(FmlaNode* root) {
   bool ok = true;
   while (!evalStack_.empty()) {
     EvalFrame& f = evalStack_.back();
-    switch (f.phase) {
-      case kEnter:
-      case kAfterLeft:
-      case kAfterThird:
-      case kAfterRight:
-        StepChildren(f, ok);
-        break;
-      case kSumNext:
-      case kSumBody:
-        StepSum(f, ok);
-        break;
-      case kIterNext:
-      case kIterBody:
-        StepIter(f, ok);
-        break;
+    // The phases come in three runs: the children's, the SUM and PROD loop's, ITER's.
+    if (f.phase <= kAfterRight) {
+      StepChildren(f, ok);
+    } else if (f.phase <= kSumBody) {
+      StepSum(f, ok);
+    } else {
+      StepIter(f, ok);
     }
   }
   return ok;
@@ -130,7 +122,7 @@ bool FormulaEngine::RunEvaluation(FmlaNode* root) {
 
 // Pushes child for evaluation; an absent child, an operand and a SUM body (evaluated by its
 // loop) count as evaluated without fault.
-bool FormulaEngine::Descend(FmlaNode* child, bool& ok) {
+inline bool FormulaEngine::Descend(FmlaNode* child, bool& ok) {
   if (!child || child->code == opOperand || child->code == opSumBody) {
     ok = true;
     return false;
@@ -139,19 +131,19 @@ bool FormulaEngine::Descend(FmlaNode* child, bool& ok) {
   return true;
 }
 
-void FormulaEngine::FinishFrame(bool result, bool& ok) {
+inline void FormulaEngine::FinishFrame(bool result, bool& ok) {
   ok = result;
   evalStack_.pop_back();
 }
 
-bool FormulaEngine::StopRequested() {
+inline bool FormulaEngine::StopRequested() {
   if (!PollStop(poller_)) return false;
   stopped_ = true;
   return true;
 }
 
 // Evaluates the children left, third, right, each on a visit of its own, then the node.
-void FormulaEngine::StepChildren(EvalFrame& f, bool& ok) {
+inline void FormulaEngine::StepChildren(EvalFrame& f, bool& ok) {
   FmlaNode* n = f.node;
   switch (f.phase) {
     case kEnter:
@@ -176,7 +168,7 @@ void FormulaEngine::StepChildren(EvalFrame& f, bool& ok) {
 
 // The children are done: a JOIN chooses, SUM, PROD and ITER start their loops, any other node
 // computes its value.
-void FormulaEngine::AfterChildren(EvalFrame& f, bool failRight, bool& ok) {
+inline void FormulaEngine::AfterChildren(EvalFrame& f, bool failRight, bool& ok) {
   FmlaNode* n = f.node;
   if (IsJoin(n->code)) {
     FinishFrame(Join(n, f.failLeft, f.failThird, failRight), ok);
@@ -199,7 +191,7 @@ void FormulaEngine::AfterChildren(EvalFrame& f, bool failRight, bool& ok) {
 
 // One turn of SUM or PROD: set the index variable and evaluate the body, then add or multiply
 // the body's value into the node's.
-void FormulaEngine::StepSum(EvalFrame& f, bool& ok) {
+inline void FormulaEngine::StepSum(EvalFrame& f, bool& ok) {
   FmlaNode* n = f.node;
   if (f.phase == kSumNext) {
     if (f.k > f.last) return FinishFrame(true, ok);
@@ -220,7 +212,7 @@ void FormulaEngine::StepSum(EvalFrame& f, bool& ok) {
 
 // One application of ITER: X takes the last value and the body is evaluated again; after the
 // last one X gets back its value from before the loop.
-void FormulaEngine::StepIter(EvalFrame& f, bool& ok) {
+inline void FormulaEngine::StepIter(EvalFrame& f, bool& ok) {
   FmlaNode* n = f.node;
   if (f.phase == kIterNext) {
     if (f.k <= 0) {
