@@ -24,13 +24,21 @@ int32_t Rank(const TMatData& m, int decimals) {
   return ReduceSystem(work.data(), nullptr, m.rows, m.cols, PivotTol(decimals), nullptr, nullptr);
 }
 
-TCplx Determinant(const TMatData& m) {
+// The determinant line's value. A whole-number matrix takes it from the exact polynomial's
+// constant term, det A = (-1)^n c_0, rounded once: elimination in 80 bits can lose every digit of
+// a nearly singular matrix with large entries, or call it singular. Other matrices, and a report
+// whose polynomial was stopped, take it from the inversion (0 for a singular matrix).
+TCplx Determinant(const TMatData& m, const ReportPolynomial* poly) {
+  if (poly && poly->exact) {
+    const Real c = poly->coefficients.back().re;
+    return TCplx{(m.rows % 2 ? -c : c) + 0.0L, 0};  // + 0 keeps a zero determinant unsigned
+  }
   std::vector<TCplx> inverse(size_t(m.count()));
   TCplx det = CplxZero;
   if (InvertMatrix(m.entries.data(), m.rows, inverse.data(), det) == kNoMemory) {
     throw std::bad_alloc();
   }
-  return det;  // InvertMatrix leaves 0 for a singular matrix
+  return det;
 }
 
 // x, or 0 when it shows as zero with d decimals, so that no root prints as -0.
@@ -86,16 +94,15 @@ size_t AppendCoefficientLines(const Poly& c, const ReportWindow& w, std::string&
   return longest;
 }
 
-Status CharPolySection(const TMatData& m, ReportWindow& window, std::string& text) {
+Status CharPolySection(Status computed, const ReportPolynomial& poly, ReportWindow& window,
+                       std::string& text) {
   const std::string title = kTitle;
   text += title + kCrLf + std::string(title.size() + 2, '-') + kCrLf;
-  ReportPolynomial poly;
-  const Status s = ComputeReportPolynomial(m, window.poller, poly);
-  if (s == kStopped) {
+  if (computed == kStopped) {
     text += kStoppedText;
     return kOk;
   }
-  if (s != kOk) return s;
+  if (computed != kOk) return computed;
   try {
     // The window keeps the last point the report looked at: its last root.
     if (!poly.roots.empty()) window.zValue = poly.roots.back();
@@ -118,9 +125,14 @@ Status MatrixReport(const TMatData& m, ReportWindow& window, ReportText& out) {
       text += "tra\xe7o: " +
               FormatCplx(MatrixTrace(m.entries.data(), m.rows), width, window.decimals, false);
       text += std::string(kCrLf) + kCrLf;
-      text += "determinante: " + FormatCplx(Determinant(m), width, window.decimals, false);
+      // The polynomial comes first: for a whole-number matrix it also gives the determinant.
+      ReportPolynomial poly;
+      const Status computed = ComputeReportPolynomial(m, window.poller, poly);
+      if (computed == kNoMemory) return computed;
+      const TCplx det = Determinant(m, computed == kOk ? &poly : nullptr);
+      text += "determinante: " + FormatCplx(det, width, window.decimals, false);
       text += std::string(kCrLf) + kCrLf;
-      if (Status s = CharPolySection(m, window, text); s != kOk) return s;
+      if (Status s = CharPolySection(computed, poly, window, text); s != kOk) return s;
     }
     if (text.size() > kReportRoom) text.resize(kReportRoom);
     out.text = std::move(text);

@@ -134,6 +134,39 @@ TEST(MatrixReport, SingularMatrixHasDeterminantZero) {
   EXPECT_EQ(text.substr(0, 10), "posto: 1\r\n");
 }
 
+// Whole-number matrices whose determinant is known by construction, A = L * U with L unit lower
+// triangular, so det A is the product of U's diagonal. Their large entries cancel: 80-bit
+// elimination loses the last digits of such a determinant, or calls the matrix singular.
+TEST(MatrixReport, DeterminantOfAWholeNumberMatrixIsExact) {
+  struct Case {
+    std::vector<Real> lower, upper;  // row by row, 3 x 3
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {{1, 0, 0, 99991, 1, 0, 77773, 88883, 1},
+       {99989, 77771, 66661, 0, 1, 55551, 0, 0, 1},
+       "determinante: 99989.00000\r\n"},
+      {{1, 0, 0, 999983, 1, 0, 999979, 999961, 1},
+       {999953, 999931, 999907, 0, -1, 999883, 0, 0, 1},
+       "determinante: -999953.00000\r\n"},
+      {{1, 0, 0, 123457, 1, 0, 654321, 111111, 1},
+       {1, 987654, 876543, 0, 1, 765432, 0, 0, 1},
+       "determinante: 1.00000\r\n"},
+  };
+  for (const Case& c : cases) {
+    TMatData m = RealMatrix(3, 3, std::vector<Real>(9, 0));
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        for (int k = 0; k < 3; ++k) m.at(i, j).re += c.lower[3 * i + k] * c.upper[3 * k + j];
+    const std::string text = Report(m);
+    EXPECT_NE(text.find(c.line), std::string::npos) << text;
+  }
+  // [[x + 1, x], [x, x - 1]] has determinant -1 for every x.
+  const Real x = 999999998;
+  EXPECT_NE(Report(RealMatrix(2, 2, {x + 1, x, x, x - 1})).find("determinante: -1.00000\r\n"),
+            std::string::npos);
+}
+
 // Huge entries in a wide field make long lines; the text stops at the window's room.
 TEST(MatrixReport, LongReportIsCutToTheTextWindowsRoom) {
   TMatData m = RealMatrix(12, 12, {});
