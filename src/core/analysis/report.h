@@ -49,8 +49,9 @@ Status CharPolySection(Status computed, const ReportPolynomial& poly, ReportWind
                        std::string& text);
 
 // The whole report of the real matrix m as the window's number format shows it, cut to
-// kReportRoom characters. kOk, or kNoMemory with out unchanged. window.zValue is updated even
-// then.
+// kReportRoom characters. The window's poller may stop each part: the rank (kStopped, out
+// unchanged), the polynomial or the determinant (each then reads "não pode calcular"). kOk,
+// kStopped, or kNoMemory with out unchanged. window.zValue is updated even then.
 Status MatrixReport(const TMatData& m, ReportWindow& window, ReportText& out);
 
 }  // namespace tabulo

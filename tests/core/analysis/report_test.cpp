@@ -12,6 +12,7 @@
 #include "core/analysis/poly.h"
 #include "core/numbers/random.h"
 #include "support/seed.h"
+#include "support/stop_after.h"
 
 namespace tabulo {
 namespace {
@@ -110,13 +111,51 @@ class StopNow : public Poller {
 };
 
 TEST(MatrixReport, StoppedCoefficientsKeepRankTraceAndDeterminant) {
-  StopNow stop;
+  test::StopAfter stop(3);  // the rank asks twice, once per column
   ReportWindow w;
   w.poller = &stop;
   EXPECT_EQ(Report(RealMatrix(2, 2, {1, 2, 3, 4}), w),
             "posto: 2\r\n\r\ntra\xe7o: 5.00000\r\n\r\ndeterminante: -2.00000\r\n\r\n"
             "polin\xf4mio caracter\xedstico \r\n---------------------------\r\n"
             "n\xe3o pode calcular");
+}
+
+// Answers every question with "no key" and counts them.
+class CountQuestions : public Poller {
+ public:
+  CountQuestions() : Poller(1, std::chrono::nanoseconds(0)) {}
+  int PollKey() override {
+    ++asked;
+    return 0;
+  }
+  int64_t asked = 0;
+};
+
+TEST(MatrixReport, StopsInTheRankAndInTheDeterminant) {
+  const TMatData m = RealMatrix(3, 3, {0.5L, 1, 2, 1, 3.5L, 1, 2, 1, 4.25L});
+  {
+    StopNow stop;
+    ReportWindow w;
+    w.poller = &stop;
+    ReportText out;
+    out.text = "kept";
+    EXPECT_EQ(MatrixReport(m, w, out), kStopped);
+    EXPECT_EQ(out.text, "kept");
+  }
+  // The determinant of a matrix that is not whole comes from the inversion, which asks last.
+  CountQuestions count;
+  ReportWindow counted;
+  counted.poller = &count;
+  ReportText full;
+  SeedRandom(test::TestSeed());  // as Report() does, so that both runs ask the same questions
+  ASSERT_EQ(MatrixReport(m, counted, full), kOk);
+  test::StopAfter stop(count.asked);
+  ReportWindow w;
+  w.poller = &stop;
+  const std::string text = Report(m, w);
+  EXPECT_NE(text.find("determinante: n\xe3o pode calcular\r\n\r\n"), std::string::npos) << text;
+  EXPECT_EQ(text.substr(0, 10), "posto: 3\r\n");
+  EXPECT_NE(text.find("raizes"), std::string::npos);
 }
 
 TEST(MatrixReport, LeavesTheLastEvaluatedPointInZ) {
