@@ -8,9 +8,11 @@
 
 namespace tabulo {
 
-bool EchelonStepsWatched(TCplx* work, int32_t rows, int32_t cols, int32_t budget, Real t,
-                         int32_t& pivotRow, int32_t& pivotCol, EchelonWatcher* watcher) {
+Status EchelonStepsWatched(TCplx* work, int32_t rows, int32_t cols, int32_t budget, Real t,
+                           EchelonWatcher* watcher, Poller* poller, EchelonResult& out) {
   int32_t r = 0, c = 0, k = 0;
+  int32_t& pivotRow = out.highlightRow;
+  int32_t& pivotCol = out.highlightCol;
   pivotRow = rows, pivotCol = -1;
   // The solver's zero floors, from the columns as they come in: a rounding residue never passes.
   std::vector<Real> zero(size_t(std::max(cols, 0)));
@@ -46,13 +48,19 @@ bool EchelonStepsWatched(TCplx* work, int32_t rows, int32_t cols, int32_t budget
       if (r < rows) ++c;
       if (c == cols || r == rows) pivotRow = -1;
     }
+    ReportProgress(poller, c, cols);
+    if (PollStop(poller, int64_t(rows) * cols)) return kStopped;
   }
-  return r == rows || c == cols;
+  out.finished = r == rows || c == cols;
+  return kOk;
 }
 
 void EchelonSteps(TCplx* work, int32_t rows, int32_t cols, int32_t budget, Real t,
                   int32_t& pivotRow, int32_t& pivotCol) {
-  EchelonStepsWatched(work, rows, cols, budget, t, pivotRow, pivotCol, nullptr);
+  EchelonResult out;
+  EchelonStepsWatched(work, rows, cols, budget, t, nullptr, nullptr, out);
+  pivotRow = out.highlightRow;
+  pivotCol = out.highlightCol;
 }
 
 EchelonResult EchelonStep(const EchelonRequest& q) {
@@ -69,9 +77,10 @@ EchelonResult EchelonStep(const EchelonRequest& q) {
     out.status = CopyMatrix(out.display, *q.matrix);
     if (out.status != kOk) return EchelonResult{out.status, {}, {}, -1, -1};
     TMatData& m = out.display;
-    out.finished =
-        EchelonStepsWatched(m.entries.data(), m.rows, m.cols, q.budget, PivotTol(q.decimals),
-                            out.highlightRow, out.highlightCol, q.watcher);
+    if (EchelonStepsWatched(m.entries.data(), m.rows, m.cols, q.budget, PivotTol(q.decimals),
+                            q.watcher, q.poller, out) == kStopped) {
+      return EchelonResult{kStopped, {}, {}, -1, -1};
+    }
     out.title = std::string(1, q.letter) + " --> " + kEchelonNotes;
   } catch (const std::bad_alloc&) {
     return EchelonResult{kNoMemory, {}, {}, -1, -1};

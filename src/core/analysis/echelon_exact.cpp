@@ -103,6 +103,7 @@ bool Reduce(RatMatrix& w, int32_t budget, int32_t& pivotRow, int32_t& pivotCol, 
       if (r < rows) ++c;
       if (c == cols || r == rows) pivotRow = -1;
     }
+    ReportProgress(RationalScope::poller(), c, cols);
   }
   const bool finished = r == rows || c == cols;
   if (finished) steps.Finish();
@@ -123,7 +124,7 @@ EchelonResult ExactEchelonStep(const EchelonRequest& q, StepLog* log) {
   }
   StepLog local;
   if (log) local = std::move(*log);
-  const Status s = RationalGuard(nullptr, [&] {
+  const Status s = RationalGuard(q.poller, [&] {
     RatMatrix w = RatFromInteger(*q.matrix);
     local.start = RatToInteger(w);
     local.steps.clear();
