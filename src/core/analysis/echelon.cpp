@@ -4,55 +4,63 @@
 #include <new>
 #include <vector>
 
+#include "core/analysis/echelon_loop.h"
 #include "core/matrix/real/elimination.h"
 
 namespace tabulo {
 
+namespace {
+
+// The real and complex arithmetic of the walk, telling the watcher about each change.
+class FloatingSteps {
+ public:
+  FloatingSteps(TCplx* work, int32_t rows, int32_t cols, Real t, EchelonWatcher* watcher,
+                Poller* poller)
+      : w_(work), rows_(rows), cols_(cols), watcher_(watcher), poller_(poller) {
+    // The solver's zero floors, from the columns as they come in: a rounding residue never
+    // passes.
+    zero_.resize(size_t(std::max(cols, 0)));
+    for (int32_t j = 0; j < cols; ++j) {
+      zero_[size_t(j)] =
+          std::max(t, ZeroFloor(std::min(rows, cols), ColumnScale(w_, rows, cols, j)));
+    }
+  }
+  int32_t FindPivot(int32_t c, int32_t r) {
+    return FindPivotRow(w_, rows_, cols_, c, r, zero_[size_t(c)]);
+  }
+  void Swap(int32_t p, int32_t r, int32_t c) {
+    SwapRows(w_, cols_, p, r);
+    if (watcher_) watcher_->Swapped(p, r, c, w_);
+  }
+  void Normalize(int32_t r, int32_t c) {
+    if (watcher_) watcher_->Scaling(r, c, w_);
+    NormalizePivotRow(w_, cols_, c, r);
+    if (watcher_) watcher_->Scaled(r, c, w_);
+  }
+  int32_t Eliminate(int32_t c, int32_t r, int32_t budget) {
+    const int32_t treated = EliminateColumn(w_, rows_, cols_, c, r, nullptr, budget);
+    if (watcher_) watcher_->Eliminated(c, r, treated, w_);
+    return treated;
+  }
+  bool Stop(int32_t c) {
+    ReportProgress(poller_, c, cols_);
+    return PollStop(poller_, int64_t(rows_) * cols_);
+  }
+
+ private:
+  TCplx* w_;
+  int32_t rows_, cols_;
+  EchelonWatcher* watcher_;
+  Poller* poller_;
+  std::vector<Real> zero_;
+};
+
+}  // namespace
+
 Status EchelonStepsWatched(TCplx* work, int32_t rows, int32_t cols, int32_t budget, Real t,
                            EchelonWatcher* watcher, Poller* poller, EchelonResult& out) {
-  int32_t r = 0, c = 0, k = 0;
-  int32_t& pivotRow = out.highlightRow;
-  int32_t& pivotCol = out.highlightCol;
-  pivotRow = rows, pivotCol = -1;
-  // The solver's zero floors, from the columns as they come in: a rounding residue never passes.
-  std::vector<Real> zero(size_t(std::max(cols, 0)));
-  for (int32_t j = 0; j < cols; ++j) {
-    zero[size_t(j)] =
-        std::max(t, ZeroFloor(std::min(rows, cols), ColumnScale(work, rows, cols, j)));
-  }
-  while (r < rows && c < cols && k < budget) {
-    const int32_t p = FindPivotRow(work, rows, cols, c, r, zero[size_t(c)]);
-    if (p == -1) {
-      ++c;
-      continue;
-    }
-    ++k;  // the pivot is shown
-    pivotRow = p, pivotCol = c;
-    if (k < budget && p > r) {  // the swap
-      SwapRows(work, cols, p, r);
-      if (watcher) watcher->Swapped(p, r, c, work);
-      pivotRow = r;
-      ++k;
-    }
-    if (k < budget) {  // the pivot row divided by the pivot
-      if (watcher) watcher->Scaling(r, c, work);
-      NormalizePivotRow(work, cols, c, r);
-      if (watcher) watcher->Scaled(r, c, work);
-      ++k;
-    }
-    if (k < budget) {  // one step per other row
-      const int32_t treated = EliminateColumn(work, rows, cols, c, r, nullptr, budget - k);
-      if (watcher) watcher->Eliminated(c, r, treated, work);
-      k += treated;
-      if (treated == rows - 1) ++r;
-      if (r < rows) ++c;
-      if (c == cols || r == rows) pivotRow = -1;
-    }
-    ReportProgress(poller, c, cols);
-    if (PollStop(poller, int64_t(rows) * cols)) return kStopped;
-  }
-  out.finished = r == rows || c == cols;
-  return kOk;
+  FloatingSteps steps(work, rows, cols, t, watcher, poller);
+  return WalkEchelon(rows, cols, budget, steps, out.highlightRow, out.highlightCol, out.finished);
 }
 
 void EchelonSteps(TCplx* work, int32_t rows, int32_t cols, int32_t budget, Real t,
