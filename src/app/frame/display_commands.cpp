@@ -1,4 +1,5 @@
 // The echelon stepper and the row and column operations, both shown in display documents.
+#include "app/frame/command_scope.h"
 #include "app/frame/mat_frame.h"
 #include "core/analysis/augmented_matrix.h"
 #include "core/analysis/echelon.h"
@@ -7,8 +8,10 @@
 namespace tabulo {
 
 Status MatFrame::EchelonStep(int letterIndex, int32_t budget) {
+  // A run to the end of a large matrix is long: it shows that it is busy and may be stopped.
+  CommandScope scope(*this);
   // Complex mode reduces complex matrices, integer mode exact fractions, real mode reals.
-  const MatKind kind = activeKind();
+  const MatKind kind = workKind();
   const MatrixDocument* source = workspace_.At(kind, letterIndex + 1);
   EchelonRequest request;
   request.letter = LetterName(letterIndex + 1);
@@ -16,6 +19,7 @@ Status MatFrame::EchelonStep(int letterIndex, int32_t budget) {
   request.decimals = source ? source->format.decimals : 3;
   request.budget = budget;
   request.matrix = source ? &source->matrix() : nullptr;
+  request.poller = &poller_;
   StepLog log;
   TMatData augmented;
   if (source && logs_.echelonForm != EchelonForm::kPlain) {

@@ -17,7 +17,7 @@ void MatFrame::MatrixReport(int letterIndex) {
   Status s = tabulo::MatrixReport(d->matrix(), window, report);
   d->zValue = window.zValue;
   if (s != kOk) {
-    ShowError(s);
+    if (s != kStopped) ShowError(s);
     return;
   }
   d->exportWindow = {report.caption, report.fileName, std::move(report.text)};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/matrix/matrix.h"
+#include "core/numbers/poller.h"
 
 // The echelon stepper: row reduction to reduced row echelon form, shown one step at a time.
 // Every click replays the reduction of a fresh copy from the start up to a step budget, so the
@@ -33,6 +34,7 @@ struct EchelonRequest {
   int decimals = 3;      // the decimals its window shows, for the pivot tolerance
   int32_t budget = kEchelonToEnd;
   class EchelonWatcher* watcher = nullptr;  // told about each step, for a worked solution
+  Poller* poller = nullptr;                 // may stop a long run; sees its progress
 };
 
 // What the echelon display then shows: the reduced copy, the title "M --> forma escada" and the
@@ -48,8 +50,8 @@ struct EchelonResult {
 
 // One click of the stepper. kMatrixNotFound when the letter holds no real or complex matrix (an
 // integer matrix is refused the same way: the stepper has no integer form), kNoText111 while its
-// window edits an entry, kNoMemory; none of them is shown, and the display is then left as it
-// was.
+// window edits an entry, kStopped when the request's poller stopped it, kNoMemory; none of them
+// is shown, and the display is then left as it was.
 EchelonResult EchelonStep(const EchelonRequest& request);
 
 // Told about each step of EchelonStepsWatched that changes the array, right after it, for the
@@ -65,9 +67,10 @@ class EchelonWatcher {
   virtual void Eliminated(int32_t col, int32_t pivotRow, int32_t treated, const TCplx* work) = 0;
 };
 
-// EchelonSteps telling a watcher (null: none) about each step; true when the reduction has
-// ended (every row or every column treated).
-bool EchelonStepsWatched(TCplx* work, int32_t rows, int32_t cols, int32_t budget, Real t,
-                         int32_t& pivotRow, int32_t& pivotCol, EchelonWatcher* watcher);
+// EchelonSteps telling a watcher (null: none) about each step, and asking the poller (null:
+// none) after each one. Sets out's highlighted cell, and out.finished when the reduction has
+// ended (every row or every column treated). kOk, or kStopped with work partly reduced.
+Status EchelonStepsWatched(TCplx* work, int32_t rows, int32_t cols, int32_t budget, Real t,
+                           EchelonWatcher* watcher, Poller* poller, EchelonResult& out);
 
 }  // namespace tabulo

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/analysis/echelon_loop.h"
 #include "core/analysis/rational_matrix.h"
 
 namespace tabulo {
@@ -48,6 +49,18 @@ class ExactSteps {
     return treated;
   }
 
+  int32_t FindPivot(int32_t c, int32_t r) const {
+    for (int32_t p = r; p < w_.rows; ++p) {
+      if (!w_.at(p, c).IsZero()) return p;
+    }
+    return -1;
+  }
+
+  bool Stop(int32_t c) const {
+    ReportProgress(RationalScope::poller(), c, w_.cols);
+    return false;
+  }
+
   void Finish() {
     if (!log_) return;
     RatMatrix one(1, 1);
@@ -72,39 +85,12 @@ class ExactSteps {
   std::vector<int32_t> pivotColumns_;
 };
 
-// The loop of EchelonSteps, step for step, with a non-zero entry as the pivot test.
+// The exact walk, with a non-zero entry as the pivot test. The rational arithmetic hears the
+// stop itself (see RationalScope); the walk only shows how far it has come.
 bool Reduce(RatMatrix& w, int32_t budget, int32_t& pivotRow, int32_t& pivotCol, StepLog* log) {
   ExactSteps steps(w, log);
-  const int32_t rows = w.rows, cols = w.cols;
-  int32_t r = 0, c = 0, k = 0;
-  pivotRow = rows, pivotCol = -1;
-  while (r < rows && c < cols && k < budget) {
-    int32_t p = r;
-    while (p < rows && w.at(p, c).IsZero()) ++p;
-    if (p == rows) {
-      ++c;
-      continue;
-    }
-    ++k;  // the pivot is shown
-    pivotRow = p, pivotCol = c;
-    if (k < budget && p > r) {
-      steps.Swap(p, r, c);
-      pivotRow = r;
-      ++k;
-    }
-    if (k < budget) {
-      steps.Normalize(r, c);
-      ++k;
-    }
-    if (k < budget) {
-      const int32_t treated = steps.Eliminate(c, r, budget - k);
-      k += treated;
-      if (treated == rows - 1) ++r;
-      if (r < rows) ++c;
-      if (c == cols || r == rows) pivotRow = -1;
-    }
-  }
-  const bool finished = r == rows || c == cols;
+  bool finished = false;
+  WalkEchelon(w.rows, w.cols, budget, steps, pivotRow, pivotCol, finished);
   if (finished) steps.Finish();
   return finished;
 }
@@ -123,7 +109,7 @@ EchelonResult ExactEchelonStep(const EchelonRequest& q, StepLog* log) {
   }
   StepLog local;
   if (log) local = std::move(*log);
-  const Status s = RationalGuard(nullptr, [&] {
+  const Status s = RationalGuard(q.poller, [&] {
     RatMatrix w = RatFromInteger(*q.matrix);
     local.start = RatToInteger(w);
     local.steps.clear();

@@ -18,19 +18,32 @@ constexpr const char* kStoppedText = "n\xe3o pode calcular";
 constexpr int kDegreeWidth = 4;  // the length of "grau"
 
 // The rank as SolveSystem counts it with a zero right-hand side, without the kernel basis, which
-// would need cols x cols entries of room (too much for a long row vector).
-int32_t Rank(const TMatData& m, int decimals) {
+// would need cols x cols entries of room (too much for a long row vector). kOk or kStopped.
+Status Rank(const TMatData& m, const ReportWindow& w, int32_t& rank) {
   std::vector<TCplx> work = m.entries;
-  return ReduceSystem(work.data(), nullptr, m.rows, m.cols, PivotTol(decimals), nullptr, nullptr);
+  return ReduceSystem(work.data(), nullptr, m.rows, m.cols, PivotTol(w.decimals), nullptr, nullptr,
+                      rank, w.poller);
 }
 
-TCplx Determinant(const TMatData& m) {
+// The determinant line's text. A whole-number matrix takes its value from the exact polynomial's
+// constant term, det A = (-1)^n c_0, rounded once: elimination in 80 bits can lose every digit of
+// a nearly singular matrix with large entries, or call it singular. Other matrices take it from
+// the inversion (0 for a singular matrix), which the poller may stop ("não pode calcular"); after
+// a stopped polynomial the inversion runs unpolled, so that one stop keeps the determinant.
+std::string DeterminantText(const TMatData& m, Status computed, const ReportPolynomial& poly,
+                            const ReportWindow& w) {
+  const int width = 2 * w.width;
+  if (computed == kOk && poly.exact) {
+    const Real c = poly.coefficients.back().re;
+    // + 0 keeps a zero determinant unsigned.
+    return FormatCplx(TCplx{(m.rows % 2 ? -c : c) + 0.0L, 0}, width, w.decimals, false);
+  }
   std::vector<TCplx> inverse(size_t(m.count()));
   TCplx det = CplxZero;
-  if (InvertMatrix(m.entries.data(), m.rows, inverse.data(), det) == kNoMemory) {
-    throw std::bad_alloc();
-  }
-  return det;  // InvertMatrix leaves 0 for a singular matrix
+  const Status s = InvertMatrix(m.entries.data(), m.rows, inverse.data(), det,
+                                computed == kStopped ? nullptr : w.poller);
+  if (s == kNoMemory) throw std::bad_alloc();
+  return s == kStopped ? std::string(kStoppedText) : FormatCplx(det, width, w.decimals, false);
 }
 
 // x, or 0 when it shows as zero with d decimals, so that no root prints as -0.
@@ -86,16 +99,15 @@ size_t AppendCoefficientLines(const Poly& c, const ReportWindow& w, std::string&
   return longest;
 }
 
-Status CharPolySection(const TMatData& m, ReportWindow& window, std::string& text) {
+Status CharPolySection(Status computed, const ReportPolynomial& poly, ReportWindow& window,
+                       std::string& text) {
   const std::string title = kTitle;
   text += title + kCrLf + std::string(title.size() + 2, '-') + kCrLf;
-  ReportPolynomial poly;
-  const Status s = ComputeReportPolynomial(m, window.poller, poly);
-  if (s == kStopped) {
+  if (computed == kStopped) {
     text += kStoppedText;
     return kOk;
   }
-  if (s != kOk) return s;
+  if (computed != kOk) return computed;
   try {
     // The window keeps the last point the report looked at: its last root.
     if (!poly.roots.empty()) window.zValue = poly.roots.back();
@@ -112,15 +124,21 @@ Status CharPolySection(const TMatData& m, ReportWindow& window, std::string& tex
 
 Status MatrixReport(const TMatData& m, ReportWindow& window, ReportText& out) {
   try {
-    std::string text = "posto: " + std::to_string(Rank(m, window.decimals)) + kCrLf + kCrLf;
+    int32_t rank = 0;
+    if (Status s = Rank(m, window, rank); s != kOk) return s;
+    std::string text = "posto: " + std::to_string(rank) + kCrLf + kCrLf;
     if (m.rows == m.cols) {
       const int width = 2 * window.width;
       text += "tra\xe7o: " +
               FormatCplx(MatrixTrace(m.entries.data(), m.rows), width, window.decimals, false);
       text += std::string(kCrLf) + kCrLf;
-      text += "determinante: " + FormatCplx(Determinant(m), width, window.decimals, false);
+      // The polynomial comes first: for a whole-number matrix it also gives the determinant.
+      ReportPolynomial poly;
+      const Status computed = ComputeReportPolynomial(m, window.poller, poly);
+      if (computed == kNoMemory) return computed;
+      text += "determinante: " + DeterminantText(m, computed, poly, window);
       text += std::string(kCrLf) + kCrLf;
-      if (Status s = CharPolySection(m, window, text); s != kOk) return s;
+      if (Status s = CharPolySection(computed, poly, window, text); s != kOk) return s;
     }
     if (text.size() > kReportRoom) text.resize(kReportRoom);
     out.text = std::move(text);

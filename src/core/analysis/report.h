@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/analysis/poly.h"
+#include "core/analysis/report_poly.h"
 #include "core/analysis/report_window.h"
 #include "core/matrix/matrix.h"
 
@@ -39,16 +40,18 @@ struct ReportText {
 // integer part right-aligned so that the points line up. Returns the longest integer part.
 size_t AppendCoefficientLines(const Poly& c, const ReportWindow& window, std::string& text);
 
-// Appends the characteristic polynomial section of the n x n real matrix m (entries a): title,
-// dashes, and either "não pode calcular" (the poller stopped the coefficients) or the aligned
-// coefficients, every root with its multiplicity and, when some root could not be confirmed, a
-// line that says how many. Leaves the last root in window.zValue. kOk or kNoMemory (text then
-// unspecified).
-Status CharPolySection(const TMatData& m, ReportWindow& window, std::string& text);
+// Appends the characteristic polynomial section of a report from what ComputeReportPolynomial
+// returned (`computed`) and gave (`poly`): title, dashes, and either "não pode calcular" (kStopped:
+// the poller stopped the coefficients) or the aligned coefficients, every root with its
+// multiplicity and, when some root could not be confirmed, a line that says how many. Leaves the
+// last root in window.zValue. kOk or kNoMemory (text then unspecified).
+Status CharPolySection(Status computed, const ReportPolynomial& poly, ReportWindow& window,
+                       std::string& text);
 
 // The whole report of the real matrix m as the window's number format shows it, cut to
-// kReportRoom characters. kOk, or kNoMemory with out unchanged. window.zValue is updated even
-// then.
+// kReportRoom characters. The window's poller may stop each part: the rank (kStopped, out
+// unchanged), the polynomial or the determinant (each then reads "não pode calcular"). kOk,
+// kStopped, or kNoMemory with out unchanged. window.zValue is updated even then.
 Status MatrixReport(const TMatData& m, ReportWindow& window, ReportText& out);
 
 }  // namespace tabulo

@@ -36,6 +36,7 @@ Status ComputeReportPolynomial(const TMatData& m, Poller* poller, ReportPolynomi
       if ((s = IntegerCharPoly(entries.data(), m.rows, poller, exact)) != kOk) return s;
       out.coefficients.clear();
       for (const TBigInt& c : exact) out.coefficients.push_back(TCplx{BigToRealRounded(c), 0});
+      out.exact = true;
       s = IntegerPolyRoots(exact, poller, out.roots, out.multiplicities, out.unconfirmed);
     } else {
       if ((s = CharPolyCoefficients(m.entries.data(), m.rows, poller, out.coefficients)) != kOk) {

@@ -11,6 +11,7 @@ namespace tabulo {
 
 struct ReportPolynomial {
   Poly coefficients;       // decreasing powers
+  bool exact = false;      // each coefficient rounded once from the exact integer polynomial
   bool rootsDone = false;  // false when the poller stopped the root search
   std::vector<TCplx> roots;
   std::vector<int32_t> multiplicities;

@@ -50,7 +50,7 @@ Status SolveNumeric(const SolveRequest& q, SolveResult& out) {
       k(size_t(int64_t(cols) * cols), CplxZero);
   if (!q.zeros) std::copy(q.b->entries.begin(), q.b->entries.end(), rhs.begin());
   Status s = SolveSystem(m.entries.data(), rhs.data(), x.data(), k.data(), rows, cols, out.rank,
-                         PivotTol(q.decimals));
+                         PivotTol(q.decimals), q.poller);
   if (s != kOk) return s;
   s = MakeMatrix(out.x, m.kind, cols, 1);
   if (s != kOk) return s;

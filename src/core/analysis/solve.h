@@ -22,7 +22,7 @@ struct SolveRequest {
   const TMatData* m = nullptr;  // the letters' matrices in the active mode; null when none
   const TMatData* b = nullptr;
   int decimals = 3;          // what M's window shows: the pivot tolerance of real and complex mode
-  Poller* poller = nullptr;  // polled by the exact solver
+  Poller* poller = nullptr;  // polled by the elimination of every mode
 };
 
 // On kOk: store x (cols x 1) under the X letter with the notes kSolutionNotes; then, only when

@@ -26,8 +26,8 @@ void TEchDlg::Command(int id) {
   // A missing matrix or an open edit leave the display as it was, without a message.
   switch (id) {
     case ctl::kSteps:
-      model().EchelonStep(LetterIndex(ctl::kList5), counter_ + 1);
-      ++counter_;
+      // A stopped replay leaves the display, and so the counter, where they were.
+      if (model().EchelonStep(LetterIndex(ctl::kList5), counter_ + 1) != kStopped) ++counter_;
       return;
     case ctl::kRename:
       model().EchelonStep(LetterIndex(ctl::kList5), 0);

@@ -7,8 +7,11 @@
 #include <random>
 #include <vector>
 
+#include "core/analysis/echelon_exact.h"
 #include "core/matrix/real/elimination.h"
+#include "core/numbers/fraction.h"
 #include "support/seed.h"
+#include "support/stop_after.h"
 
 namespace tabulo {
 
@@ -174,6 +177,29 @@ TEST(EchelonStep, ChecksTitleAndCopy) {
   EXPECT_EQ(r.display.kind, mkComplex);
   EXPECT_EQ(r.display.entries[0], CplxOne);
   EXPECT_EQ(r.display.entries[1], (TCplx{0, -1}));
+}
+
+// A run to the end hears the stop in every mode, and then gives no display.
+TEST(EchelonStep, StopEndsARunToTheEnd) {
+  std::mt19937 rng(test::TestSeed());
+  std::uniform_int_distribution<int> entry(-9, 9);
+  TMatData real, integer;
+  ASSERT_EQ(MakeMatrix(real, mkReal, 12, 12), kOk);
+  ASSERT_EQ(MakeMatrix(integer, mkInteger, 12, 12), kOk);
+  for (size_t e = 0; e < real.entries.size(); ++e) {
+    real.entries[e].re = entry(rng);
+    BigFromInt(integer.integers[e], int32_t(real.entries[e].re));
+  }
+  for (const TMatData* m : {&real, &integer}) {
+    test::StopAfter stop(5);
+    EchelonRequest q;
+    q.matrix = m;
+    q.poller = &stop;
+    const EchelonResult r = m->kind == mkInteger ? ExactEchelonStep(q, nullptr) : EchelonStep(q);
+    EXPECT_TRUE(stop.Reached()) << m->kind;
+    EXPECT_EQ(r.status, kStopped) << m->kind;
+    EXPECT_EQ(r.display.count(), 0);
+  }
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST(ReportStop, StopKeyEndsTheReportOfALargeMatrix) {
   TMatData m;
   ASSERT_EQ(MakeMatrix(m, mkReal, 120, 120), kOk);
   for (TCplx& z : m.entries) z.re = entry(rng);
-  test::StopAfter stop(20);
+  test::StopAfter stop(m.cols + 20);  // past the rank, which asks once per column
   ReportWindow w;
   w.poller = &stop;
   ReportText out;

@@ -12,6 +12,7 @@
 #include "core/analysis/poly.h"
 #include "core/numbers/random.h"
 #include "support/seed.h"
+#include "support/stop_after.h"
 
 namespace tabulo {
 namespace {
@@ -110,13 +111,51 @@ class StopNow : public Poller {
 };
 
 TEST(MatrixReport, StoppedCoefficientsKeepRankTraceAndDeterminant) {
-  StopNow stop;
+  test::StopAfter stop(3);  // the rank asks twice, once per column
   ReportWindow w;
   w.poller = &stop;
   EXPECT_EQ(Report(RealMatrix(2, 2, {1, 2, 3, 4}), w),
             "posto: 2\r\n\r\ntra\xe7o: 5.00000\r\n\r\ndeterminante: -2.00000\r\n\r\n"
             "polin\xf4mio caracter\xedstico \r\n---------------------------\r\n"
             "n\xe3o pode calcular");
+}
+
+// Answers every question with "no key" and counts them.
+class CountQuestions : public Poller {
+ public:
+  CountQuestions() : Poller(1, std::chrono::nanoseconds(0)) {}
+  int PollKey() override {
+    ++asked;
+    return 0;
+  }
+  int64_t asked = 0;
+};
+
+TEST(MatrixReport, StopsInTheRankAndInTheDeterminant) {
+  const TMatData m = RealMatrix(3, 3, {0.5L, 1, 2, 1, 3.5L, 1, 2, 1, 4.25L});
+  {
+    StopNow stop;
+    ReportWindow w;
+    w.poller = &stop;
+    ReportText out;
+    out.text = "kept";
+    EXPECT_EQ(MatrixReport(m, w, out), kStopped);
+    EXPECT_EQ(out.text, "kept");
+  }
+  // The determinant of a matrix that is not whole comes from the inversion, which asks last.
+  CountQuestions count;
+  ReportWindow counted;
+  counted.poller = &count;
+  ReportText full;
+  SeedRandom(test::TestSeed());  // as Report() does, so that both runs ask the same questions
+  ASSERT_EQ(MatrixReport(m, counted, full), kOk);
+  test::StopAfter stop(count.asked);
+  ReportWindow w;
+  w.poller = &stop;
+  const std::string text = Report(m, w);
+  EXPECT_NE(text.find("determinante: n\xe3o pode calcular\r\n\r\n"), std::string::npos) << text;
+  EXPECT_EQ(text.substr(0, 10), "posto: 3\r\n");
+  EXPECT_NE(text.find("raizes"), std::string::npos);
 }
 
 TEST(MatrixReport, LeavesTheLastEvaluatedPointInZ) {
@@ -132,6 +171,39 @@ TEST(MatrixReport, SingularMatrixHasDeterminantZero) {
   const std::string text = Report(RealMatrix(2, 2, {1, 2, 2, 4}));
   EXPECT_NE(text.find("determinante: 0.00000\r\n"), std::string::npos);
   EXPECT_EQ(text.substr(0, 10), "posto: 1\r\n");
+}
+
+// Whole-number matrices whose determinant is known by construction, A = L * U with L unit lower
+// triangular, so det A is the product of U's diagonal. Their large entries cancel: 80-bit
+// elimination loses the last digits of such a determinant, or calls the matrix singular.
+TEST(MatrixReport, DeterminantOfAWholeNumberMatrixIsExact) {
+  struct Case {
+    std::vector<Real> lower, upper;  // row by row, 3 x 3
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {{1, 0, 0, 99991, 1, 0, 77773, 88883, 1},
+       {99989, 77771, 66661, 0, 1, 55551, 0, 0, 1},
+       "determinante: 99989.00000\r\n"},
+      {{1, 0, 0, 999983, 1, 0, 999979, 999961, 1},
+       {999953, 999931, 999907, 0, -1, 999883, 0, 0, 1},
+       "determinante: -999953.00000\r\n"},
+      {{1, 0, 0, 123457, 1, 0, 654321, 111111, 1},
+       {1, 987654, 876543, 0, 1, 765432, 0, 0, 1},
+       "determinante: 1.00000\r\n"},
+  };
+  for (const Case& c : cases) {
+    TMatData m = RealMatrix(3, 3, std::vector<Real>(9, 0));
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        for (int k = 0; k < 3; ++k) m.at(i, j).re += c.lower[3 * i + k] * c.upper[3 * k + j];
+    const std::string text = Report(m);
+    EXPECT_NE(text.find(c.line), std::string::npos) << text;
+  }
+  // [[x + 1, x], [x, x - 1]] has determinant -1 for every x.
+  const Real x = 999999998;
+  EXPECT_NE(Report(RealMatrix(2, 2, {x + 1, x, x, x - 1})).find("determinante: -1.00000\r\n"),
+            std::string::npos);
 }
 
 // Huge entries in a wide field make long lines; the text stops at the window's room.

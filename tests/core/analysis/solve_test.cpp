@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/numbers/fraction.h"
+#include "support/stop_after.h"
 
 namespace tabulo {
 namespace {
@@ -221,6 +222,22 @@ TEST(Solve, IntegerStop) {
   EXPECT_EQ(r.status, kStopped);
   EXPECT_EQ(r.x.count(), 0);
   EXPECT_FALSE(r.storeKernel);
+}
+
+// The elimination of real and complex mode hears the stop too, up to its last column.
+TEST(Solve, RealAndComplexStop) {
+  for (MatKind kind : {mkReal, mkComplex}) {
+    TMatData m = RealMatrix(3, 3, {2, 1, 0, 1, 3, 1, 0, 1, 4}, kind);
+    TMatData b = RealMatrix(3, 1, {1, 2, 3}, kind);
+    test::StopAfter stop(3);
+    SolveRequest q = Request(&m, &b);
+    q.poller = &stop;
+    const SolveResult r = SolveRealComplex(q);
+    EXPECT_TRUE(stop.Reached());
+    EXPECT_EQ(r.status, kStopped) << kind;
+    EXPECT_EQ(r.x.count(), 0);
+    EXPECT_FALSE(r.storeKernel);
+  }
 }
 
 }  // namespace

@@ -125,8 +125,8 @@ bool PivotStep(TCplx* m, TCplx* b, int32_t rows, int32_t cols, int32_t c, int32_
   return true;
 }
 
-int32_t ReduceSystem(TCplx* m, TCplx* b, int32_t rows, int32_t cols, Real t, uint8_t* isFree,
-                     Real* bScale) {
+Status ReduceSystem(TCplx* m, TCplx* b, int32_t rows, int32_t cols, Real t, uint8_t* isFree,
+                    Real* bScale, int32_t& rank, Poller* poller) {
   const int32_t order = std::min(rows, cols);
   if (bScale) {
     for (int32_t i = 0; i < rows; ++i) bScale[i] = b ? CplxTaxi(b[i]) : 0;
@@ -134,15 +134,18 @@ int32_t ReduceSystem(TCplx* m, TCplx* b, int32_t rows, int32_t cols, Real t, uin
   // The floors come from the original columns, before any step changes them.
   std::vector<Real> scale(size_t(std::max(cols, 0)));
   for (int32_t c = 0; c < cols; ++c) scale[size_t(c)] = ColumnScale(m, rows, cols, c);
-  int32_t r = 0;
+  rank = 0;
   for (int32_t c = 0; c < cols; ++c) {
     const Real zero = std::max(t, ZeroFloor(order, scale[size_t(c)]));
     const bool pivot =
-        r < rows && PivotStep(m, b, rows, cols, c, r, zero, bScale, scale[size_t(c)]);
+        rank < rows && PivotStep(m, b, rows, cols, c, rank, zero, bScale, scale[size_t(c)]);
     if (isFree) isFree[c] = !pivot;
-    if (pivot) ++r;
+    if (pivot) ++rank;
+    ReportProgress(poller, c + 1, cols);
+    // A pivot step touches every entry of the array; a column without one only its own.
+    if (PollStop(poller, pivot ? int64_t(rows) * cols : rows)) return kStopped;
   }
-  return r;
+  return kOk;
 }
 
 }  // namespace tabulo

@@ -116,11 +116,12 @@ bool PivotStep(TCplx* m, TCplx* b, int32_t rows, int32_t cols, int32_t c, int32_
 
 // The solver's reduction of the rows x cols array m (and the rows-long b, which may be null) in
 // place: every column in order takes a PivotStep into the next row, with the zero floor
-// max(t, ZeroFloor(min(rows, cols), ColumnScale of the original column)). Returns the rank;
-// isFree (cols flags, may be null) marks the columns without a pivot; bScale (rows, may be null)
-// the scales of the reduced b (starting from the sizes of b).
-int32_t ReduceSystem(TCplx* m, TCplx* b, int32_t rows, int32_t cols, Real t, uint8_t* isFree,
-                     Real* bScale);
+// max(t, ZeroFloor(min(rows, cols), ColumnScale of the original column)). rank = the number of
+// pivots; isFree (cols flags, may be null) marks the columns without a pivot; bScale (rows, may be
+// null) the scales of the reduced b (starting from the sizes of b). The poller hears of every
+// column and sees its progress: kOk, or kStopped with m, b and rank partly reduced.
+Status ReduceSystem(TCplx* m, TCplx* b, int32_t rows, int32_t cols, Real t, uint8_t* isFree,
+                    Real* bScale, int32_t& rank, Poller* poller = nullptr);
 
 // Solves m * x = b for the rows x cols array m and the rows-long column b (neither changed),
 // reducing it with ReduceSystem and tolerance t. rank = the number of pivot columns; x (cols
@@ -130,8 +131,9 @@ int32_t ReduceSystem(TCplx* m, TCplx* b, int32_t rows, int32_t cols, Real t, uin
 // (the rest of k is zero). x and k are filled even for an inconsistent system. kOk;
 // kInconsistent when a reduced b entry below the rank is not zero by the rule above, its scale
 // that of PivotStep's bScale (its own size, and column scale times b scale of every pivot row
-// subtracted from it); kNoMemory (x, k and rank then unspecified).
+// subtracted from it); kStopped when the poller stopped the reduction, and kNoMemory (x, k and
+// rank then unspecified).
 Status SolveSystem(const TCplx* m, const TCplx* b, TCplx* x, TCplx* k, int32_t rows, int32_t cols,
-                   int32_t& rank, Real t);
+                   int32_t& rank, Real t, Poller* poller = nullptr);
 
 }  // namespace tabulo

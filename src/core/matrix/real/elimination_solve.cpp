@@ -36,7 +36,7 @@ void FillSolution(const TCplx* m, const TCplx* b, const std::vector<uint8_t>& fr
 }  // namespace
 
 Status SolveSystem(const TCplx* m, const TCplx* b, TCplx* x, TCplx* k, int32_t rows, int32_t cols,
-                   int32_t& rank, Real t) {
+                   int32_t& rank, Real t, Poller* poller) {
   std::vector<TCplx> w, v;
   std::vector<uint8_t> free;
   std::vector<Real> scale;
@@ -46,7 +46,10 @@ Status SolveSystem(const TCplx* m, const TCplx* b, TCplx* x, TCplx* k, int32_t r
     v.assign(b, b + rows);
     free.assign(size_t(cols), 1);
     scale.assign(size_t(rows), 0);
-    r = ReduceSystem(w.data(), v.data(), rows, cols, t, free.data(), scale.data());
+    if (ReduceSystem(w.data(), v.data(), rows, cols, t, free.data(), scale.data(), r, poller) ==
+        kStopped) {
+      return kStopped;
+    }
   } catch (const std::bad_alloc&) {
     return kNoMemory;
   }
