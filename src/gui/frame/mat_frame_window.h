@@ -50,7 +50,7 @@ class TMatFrame : public TFileMsgWin {
 
   // "tabulo [real]" and the others.
   std::string TitleText() const;
-  // The file named on the command line, opened on the first paint.
+  // The file named on the command line, opened once the frame is first shown.
   void SetPendingFile(const std::string& path) { pendingFile_ = path; }
   // A start of the program handed over its command-line text: restore and raise the frame, and
   // open the text as a file when it is longer than one character.
@@ -92,7 +92,10 @@ class TMatFrame : public TFileMsgWin {
   void SetUp();
   void ReadSettings();
   void LoadModeMenu();
-  void FirstPaint();
+  // Once the frame is first shown: it maximises when "tb.ini" said so, then opens the file
+  // named on the command line.
+  void MaximiseIfStored();
+  void OpenPendingFile();
   void ShowCalcDialog();
   void ShowWorkedStepper(EchelonForm form);
   QMenu* Popup(int index) const;
@@ -109,8 +112,9 @@ class TMatFrame : public TFileMsgWin {
   std::string pendingFile_;
   bool maximiseOnStart_ = false;
   bool firstPaintDone_ = false;
-  bool optionA_ = false;
-  bool optionB_ = true;
+  // The two stored options of "tb.ini".
+  bool loadSecondFile_ = false;
+  bool reservedOption_ = true;
   int mode_ = 0;
 };
 

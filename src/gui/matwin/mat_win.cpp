@@ -85,6 +85,11 @@ TMatWin::TMatWin(MatFrame& model, MatrixDocument& document, QWidget* parent,
                  const std::string& menu)
     : TOAKWin(model.host(), parent), model_(model), doc_(document) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // The document owns what the window shows and edits; the window keeps only its own set-up.
+  BindToDocument(doc_.settings, doc_.window.print, doc_.window.placement, doc_.fileName,
+                 doc_.changed, doc_.hidden);
+  state_.version = kWindowVersion;
+  state_.fileKind = kMatrixFileKind;
   settingsName = "tabu.ini";
   readSettings = false;
   notesEnabled = true;
@@ -116,7 +121,6 @@ TMatWin::TMatWin(MatFrame& model, MatrixDocument& document, QWidget* parent,
   });
 
   LoadMenu(menu);
-  PullState();
   SetUp();
   if (notesWindow())
     connect(notesWindow()->control()->document(), &QTextDocument::contentsChanged, this,
@@ -125,16 +129,13 @@ TMatWin::TMatWin(MatFrame& model, MatrixDocument& document, QWidget* parent,
   Refresh();
 }
 
-TMatWin::~TMatWin() {
-  PullState();  // the settings file records this window's last settings
-}
+TMatWin::~TMatWin() = default;
 
 void TMatWin::PlaceAtStart() {
   QScreen* screen = QGuiApplication::primaryScreen();
   QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
-  const WindowFileHeader& w = doc_.window;
-  if (doc_.nameConfirmed &&
-      RectFitsScreen(w.left, w.top, w.width, w.height, size.width(), size.height())) {
+  const WindowPlacement& w = placement();
+  if (doc_.nameConfirmed && PlacementFitsScreen(w, size.width(), size.height())) {
     setGeometry(w.left, w.top, w.width, w.height);
   } else {
     int s = 2 * ScreenHeight() / 3;
@@ -148,12 +149,7 @@ void TMatWin::PlaceAtStart() {
 void TMatWin::RecordPlacement() {
   // A maximised window stores the rectangle it returns to.
   const QRect r = isMaximized() ? normalGeometry() : geometry();
-  WindowFileHeader& w = doc_.window;
-  w.left = r.x();
-  w.top = r.y();
-  w.width = r.width();
-  w.height = r.height();
-  w.maximised = isMaximized();
+  placement() = {r.x(), r.y(), r.width(), r.height(), isMaximized()};
 }
 
 void TMatWin::moveEvent(QMoveEvent* event) {
@@ -166,26 +162,9 @@ void TMatWin::resizeEvent(QResizeEvent* event) {
   RecordPlacement();
 }
 
-void TMatWin::PullState() {
-  state_.settings = doc_.settings;
-  state_.dialog = doc_.fileDialog;
-  state_.dialog.fileName = doc_.fileName;
-  state_.changed = doc_.changed;
-  state_.nameConfirmed = doc_.nameConfirmed;
-  state_.hidden = doc_.hidden;
-  state_.decimals = int16_t(doc_.format.decimals);
-  state_.fieldWidth = int16_t(doc_.format.fieldWidth);
-  state_.scientific = doc_.scientific;
-  state_.formatDialogKind =
-      doc_.kind() == mkInteger ? kWidthFormat : kWidthDecimalsScientificFormat;
-  state_.version = kWindowVersion;
-  state_.fileKind = kMatrixFileKind;
-}
-
-void TMatWin::PushState() {
-  doc_.settings = state_.settings;
-  doc_.changed = state_.changed;
-  doc_.hidden = state_.hidden;
+WindowFormat TMatWin::CurrentFormat() const {
+  return {doc_.kind() == mkInteger ? kWidthFormat : kWidthDecimalsScientificFormat,
+          doc_.format.decimals, doc_.format.fieldWidth, doc_.scientific};
 }
 
 void TMatWin::SyncNotes() {
@@ -224,7 +203,7 @@ void TMatWin::PaintGrid(QPainter& p) {
   const QColor background = Background();
   p.fillRect(0, 0, layout_.clientWidth, layout_.clientHeight, background);
   p.setFont(SlotFont(0));
-  const QColor ink = ToQColor(state_.settings.textColours[0]);
+  const QColor ink = ToQColor(settings().textColours[0]);
   for (const GridText& t : GridTexts(layout_, doc_)) {
     if (t.colourRole == kHighlightRole)
       PutHighlighted(p, t, ink, background);
@@ -266,11 +245,10 @@ void TMatWin::Refresh() {
   if (doc_.placeFromFile) {
     // A file read into the document brings the window's place; it opens normal-sized.
     doc_.placeFromFile = false;
-    doc_.window.maximised = false;
+    placement().maximised = false;
     setWindowState(windowState() & ~Qt::WindowMaximized);
     PlaceAtStart();
   }
-  PullState();
   if (notesWindow() && notesWindow()->textCopy() != doc_.notes) {
     settingNotes_ = true;
     notesWindow()->SetNotesText(doc_.notes);
@@ -340,7 +318,6 @@ bool TMatWin::EditOnce(int32_t row, int32_t column) {
   }
   Status s = doc_.EditEntry(row, column, text);
   if (s != kOk) model_.ShowError(s);
-  state_.changed = doc_.changed;
   return s == kOk;
 }
 
@@ -350,7 +327,7 @@ void TMatWin::ShowText(const TextOutput& text) {
   w->PutText(text.text);
   w->setWindowTitle(ToQt(text.title));
   w->SetFileName(text.fileName);
-  w->state().hidden = false;
+  w->SetHiddenMark(false);
   w->show();
   w->raise();
 }
@@ -361,21 +338,13 @@ bool TMatWin::Save() {
     doc_.fileDialog = {MessageTable(msg::kFirstMatrixFilter + ModeOfKind(doc_.kind())),
                        KindExtension(doc_.kind()), doc_.fileName};
   bool saved = doc_.Save(host_);
-  PullState();
   SetTitle(false);
   if (saved && notesWindow()) notesWindow()->SetNotesTitle();
   return saved;
 }
 
 bool TMatWin::AskSaveChanges() {
-  bool ok = doc_.AskSaveChanges(host_);
-  PullState();
-  return ok;
-}
-
-void TMatWin::Hide() {
-  TOAKWin::Hide();
-  doc_.hidden = true;
+  return doc_.AskSaveChanges(host_);
 }
 
 void TMatWin::closeEvent(QCloseEvent* event) {
@@ -385,15 +354,8 @@ void TMatWin::closeEvent(QCloseEvent* event) {
   if (!doc_.editing) Hide();
 }
 
-void TMatWin::FormatCommand() {
-  PullState();
-  TOAKWin::FormatCommand();
-}
-
 Status TMatWin::ApplyFormat(int decimals, int fieldWidth, bool scientific) {
-  Status s = doc_.ApplyFormat(decimals, fieldWidth, scientific);
-  PullState();
-  return s;
+  return doc_.ApplyFormat(decimals, fieldWidth, scientific);
 }
 
 void TMatWin::FormatChanged() {
@@ -402,13 +364,11 @@ void TMatWin::FormatChanged() {
 }
 
 void TMatWin::FontChanged(int slot) {
-  PushState();
   if (slot == 0) ComputeLayout();
   Repaint();
 }
 
 void TMatWin::ColourRoleChanged(int) {
-  doc_.settings = state_.settings;
   UpdateBackground();
   Repaint();
 }
@@ -534,9 +494,7 @@ void TMatWin::Command(int id) {
       edit = SwapColumnsCommand;
       break;
     default:
-      PullState();
       TOAKWin::Command(id);
-      PushState();
       return;
   }
   if (edit(host_, doc_)) Refresh();

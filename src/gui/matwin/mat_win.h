@@ -55,8 +55,7 @@ class TMatWin : public TOAKWin {
 
   bool Save() override;
   bool AskSaveChanges() override;
-  void Hide() override;
-  void FormatCommand() override;
+  WindowFormat CurrentFormat() const override;
   Status ApplyFormat(int decimals, int fieldWidth, bool scientific) override;
   void FormatChanged() override;
   void FontChanged(int slot) override;
@@ -69,10 +68,6 @@ class TMatWin : public TOAKWin {
   MatFrame& model_;
   MatrixDocument& doc_;
 
-  // The document's settings, marks and format copied into the window's chain, and the
-  // window's back (what the toolkit's font, colour and notes commands changed).
-  void PullState();
-  void PushState();
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

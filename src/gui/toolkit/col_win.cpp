@@ -63,7 +63,7 @@ void TEditRGBDlg::Command(int id) {
 
 TColWin::TColWin(Host& host, TPreWin* owner) : TPreWin(host, owner), owner_(owner) {
   setWindowFlags(Qt::Window);
-  state_.settings.colourIndices[0] = 19;
+  settings().colourIndices[0] = 19;
   area_ = new ColourArea(*this);
   setCentralWidget(area_);
   LoadMenu("COLMENU");
@@ -91,12 +91,12 @@ void TColWin::OpenForRole(int16_t* index, int option, int titleEntry,
   option_ = option;
   titleEntry_ = titleEntry;
   titleText_ = titleText;
-  if (owner_) state_.settings.palette = owner_->state().settings.palette;
+  if (owner_) settings().palette = owner_->settings().palette;
   rgb_->Refresh();
   TitleForRole();
   show();
   raise();
-  state_.hidden = false;
+  SetHiddenMark(false);
   MarkPictureDirty();
   area_->update();
 }
@@ -153,9 +153,9 @@ Status TColWin::ApplyParts(const std::string& red, const std::string& green,
     return status;
   }
   auto entry = size_t(currentEntry());
-  state_.settings.palette[entry] = colour;
+  settings().palette[entry] = colour;
   if (owner_) {
-    owner_->state().settings.palette[entry] = colour;
+    owner_->settings().palette[entry] = colour;
     owner_->ColourRoleChanged(option_);
   }
   MarkPictureDirty();

@@ -43,7 +43,7 @@ class TColWin : public TPreWin {
                    const std::string& titleText = std::string());
 
   int currentEntry() const { return index_ ? PaletteIndex(*index_) : 0; }
-  uint32_t entryColour(int entry) const { return state_.settings.palette[size_t(entry)]; }
+  uint32_t entryColour(int entry) const { return settings().palette[size_t(entry)]; }
   TEditRGBDlg& rgbDialog() { return *rgb_; }
 
   // The mouse rules, in client coordinates of the colour area.

@@ -27,6 +27,21 @@ TFileMsgWin::TFileMsgWin(Host& host, QWidget* parent) : QMainWindow(parent), hos
   PlaceAtDefaultRect();
 }
 
+void TFileMsgWin::BindToDocument(WindowSettingsBlock& settings, PrintSettings& print,
+                                 WindowPlacement& placement, std::string& fileName, bool& changed,
+                                 bool& hidden) {
+  settings_ = &settings;
+  print_ = &print;
+  placement_ = &placement;
+  fileName_ = &fileName;
+  changed_ = &changed;
+  hidden_ = &hidden;
+}
+
+WindowFormat TFileMsgWin::CurrentFormat() const {
+  return {state_.formatDialogKind, state_.decimals, state_.fieldWidth, state_.scientific};
+}
+
 int TFileMsgWin::AskUser(const std::string& title, const std::string& text, AskKind kind) {
   return host_.AskUser(title, text, kind);
 }
@@ -45,7 +60,7 @@ int TFileMsgWin::AskNumber(int titleEntry, int promptEntry, int32_t lowest, int3
 }
 
 bool TFileMsgWin::AskSaveChanges() {
-  if (!state_.changed) return true;
+  if (!changed()) return true;
   int answer =
       AskUser(MessageTable(msg::kWarning), SaveChangesText(fileName()), AskKind::kYesNoCancel);
   if (answer == kAnswerYes) return Save();
@@ -127,7 +142,7 @@ void TFileMsgWin::CloseAsking() {
 
 void TFileMsgWin::Hide() {
   hide();
-  state_.hidden = true;
+  SetHiddenMark(true);
 }
 
 void TFileMsgWin::ShowHelp(const std::string&, const std::string&) {}
@@ -146,13 +161,13 @@ void TFileMsgWin::FormatCommand() {
 }
 
 void TFileMsgWin::MarginsCommand() {
-  const PrintSettings before = state_.print;
-  TPrnSpecsDlg dialog(*this, state_.print, state_.marginsKind);
+  const PrintSettings before = print();
+  TPrnSpecsDlg dialog(*this, print(), state_.marginsKind);
   if (dialog.Run() != kAnswerOk) {
-    state_.print = before;
+    print() = before;
     return;
   }
-  if (SettingEditsCount()) state_.changed = true;
+  if (SettingEditsCount()) SetChanged(true);
 }
 
 bool TFileMsgWin::CommandEnabled(int) {
@@ -265,10 +280,11 @@ int TFileMsgWin::CaptionAndMenuHeight() {
 
 void TFileMsgWin::PlaceAtDefaultRect() {
   int s = 2 * ScreenHeight() / 3;
-  state_.left = NextRandom() % 80;
-  state_.top = NextRandom() % 30 + CaptionAndMenuHeight();
-  state_.width = state_.height = s;
-  setGeometry(state_.left, state_.top, state_.width, state_.height);
+  WindowPlacement& p = placement();
+  p.left = NextRandom() % 80;
+  p.top = NextRandom() % 30 + CaptionAndMenuHeight();
+  p.width = p.height = s;
+  setGeometry(p.left, p.top, p.width, p.height);
 }
 
 }  // namespace tabulo

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/host.h"
+#include "app/toolkit/format_rules.h"
 #include "app/toolkit/menu_resource.h"
 #include "app/toolkit/window_state.h"
 #include "core/status.h"
@@ -23,10 +24,25 @@ class TFileMsgWin : public QMainWindow {
   explicit TFileMsgWin(Host& host, QWidget* parent = nullptr);
 
   Host& host() { return host_; }
+  // The window's own state. What it shows and edits of a document (fonts and colours, print
+  // values, placement, file name, changed and hidden marks) is reached through the accessors
+  // below: a window over a document of the model finds it in that document.
   WindowState& state() { return state_; }
   const WindowState& state() const { return state_; }
-  const std::string& fileName() const { return state_.dialog.fileName; }
-  void SetFileName(const std::string& name) { state_.dialog.fileName = name; }
+  WindowSettingsBlock& settings() { return *settings_; }
+  const WindowSettingsBlock& settings() const { return *settings_; }
+  PrintSettings& print() { return *print_; }
+  const PrintSettings& print() const { return *print_; }
+  WindowPlacement& placement() { return *placement_; }
+  const WindowPlacement& placement() const { return *placement_; }
+  bool changed() const { return *changed_; }
+  void SetChanged(bool changed) { *changed_ = changed; }
+  bool hiddenMark() const { return *hidden_; }
+  void SetHiddenMark(bool hidden) { *hidden_ = hidden; }
+  const std::string& fileName() const { return *fileName_; }
+  void SetFileName(const std::string& name) { *fileName_ = name; }
+  // The format the number-format dialog starts from.
+  virtual WindowFormat CurrentFormat() const;
 
   // --- messages, through the host ---
   // 1 ok, 6 sim, 7 não, 2 cancel or Escape.
@@ -46,7 +62,7 @@ class TFileMsgWin : public QMainWindow {
   virtual bool AskSaveChanges();
   // The save flow; true when the document was written.
   virtual bool Save();
-  virtual void MarkUnchanged() { state_.changed = false; }
+  virtual void MarkUnchanged() { SetChanged(false); }
   // The title: the file name without extension, "salvar mudanças para " in front while saving.
   virtual void SetTitle(bool saving, const std::string& suffix = std::string());
   virtual void OpenCommand();
@@ -83,12 +99,23 @@ class TFileMsgWin : public QMainWindow {
   void PlaceAtDefaultRect();
   static int ScreenHeight();
   static int CaptionAndMenuHeight();
+  // Makes the window show and edit a document's own fields in place of its own state's.
+  void BindToDocument(WindowSettingsBlock& settings, PrintSettings& print,
+                      WindowPlacement& placement, std::string& fileName, bool& changed,
+                      bool& hidden);
 
   Host& host_;
   WindowState state_;
   int32_t formatDialogPosition_[2] = {-1, -1};
 
  private:
+  WindowSettingsBlock* settings_ = &state_.settings;
+  PrintSettings* print_ = &state_.print;
+  WindowPlacement* placement_ = &state_.placement;
+  std::string* fileName_ = &state_.dialog.fileName;
+  bool* changed_ = &state_.changed;
+  bool* hidden_ = &state_.hidden;
+
   QMenu* BuildPopup(const MenuItem& popup);
   std::map<int, QAction*> actions_;
 };

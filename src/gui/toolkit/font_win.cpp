@@ -13,7 +13,7 @@ namespace tabulo {
 
 TFontWin::TFontWin(Host& host, QWidget* parent) : TFileMsgWin(host, parent) {
   slotTitles.fill(msg::kTextWindowTitle);
-  state_.settings = WindowState(ScreenDpi()).settings;
+  settings() = WindowState(ScreenDpi()).settings;
 }
 
 int TFontWin::ScreenDpi() {
@@ -22,16 +22,16 @@ int TFontWin::ScreenDpi() {
 }
 
 QFont TFontWin::SlotFont(int slot) const {
-  return FontFromRecord(state_.settings.fonts[size_t(slot)],
-                        state_.settings.pointSizes[size_t(slot)]);
+  return FontFromRecord(settings().fonts[size_t(slot)], settings().pointSizes[size_t(slot)]);
 }
 
 void TFontWin::SetSlotFont(int slot, const QFont& font, uint32_t colour) {
   auto s = size_t(slot);
-  state_.settings.fonts[s] = RecordFromFont(font, ScreenDpi(), state_.settings.fonts[s]);
-  state_.settings.pointSizes[s] = SlotPoints(font);
-  state_.settings.textColours[s] = colour;
-  state_.changed = true;
+  WindowSettingsBlock& block = settings();
+  block.fonts[s] = RecordFromFont(font, ScreenDpi(), block.fonts[s]);
+  block.pointSizes[s] = SlotPoints(font);
+  block.textColours[s] = colour;
+  SetChanged(true);
   FontChanged(slot);
 }
 
@@ -41,7 +41,7 @@ bool TFontWin::ChooseFont(int slot) {
   QFont font = QFontDialog::getFont(&ok, DrawnFont(SlotFont(slot)), this,
                                     ToQt(MessageTable(slotTitles[size_t(slot)])), options);
   if (!ok) return false;
-  SetSlotFont(slot, font, state_.settings.textColours[size_t(slot)]);
+  SetSlotFont(slot, font, settings().textColours[size_t(slot)]);
   return true;
 }
 

@@ -44,26 +44,37 @@ void TOAKWin::SetUp() {
   colours_ = new TColWin(host_, this);
 }
 
+WindowSettingsFile TOAKWin::SettingsFile() const {
+  WindowSettingsFile file = SettingsFileOf(state_);
+  // A window over a document stores that document's own look.
+  file.settings = settings();
+  file.header.print = print();
+  file.header.placement = placement();
+  return file;
+}
+
 bool TOAKWin::WriteSettingsFile() const {
   if (settingsName.empty()) return false;
-  return WriteWindowSettings(SettingsFolder(), settingsName, SettingsFileOf(state_));
+  return WriteWindowSettings(SettingsFolder(), settingsName, SettingsFile());
 }
 
 bool TOAKWin::ReadSettingsFile() {
   if (settingsName.empty()) return false;
-  WindowSettingsFile file = SettingsFileOf(state_);
+  WindowSettingsFile file = SettingsFile();
   if (!ReadWindowSettings(SettingsFolder(), settingsName, state_.fileKind, state_.version, file))
     return false;
   ApplySettingsFile(file, state_);
+  settings() = file.settings;
+  print() = file.header.print;
+  placement() = file.header.placement;
   return true;
 }
 
 void TOAKWin::PickRoleColour(int role) {
   if (!colours_ || role < 0 || role >= kColourRoles) return;
   auto r = size_t(role);
-  colours_->OpenForRole(&state_.settings.colourIndices[r], state_.roleOptions[r],
-                        state_.roleTitles[r]);
-  if (state_.colourEditsCount) state_.changed = true;
+  colours_->OpenForRole(&settings().colourIndices[r], state_.roleOptions[r], state_.roleTitles[r]);
+  if (state_.colourEditsCount) SetChanged(true);
 }
 
 bool TOAKWin::Save() {
@@ -78,14 +89,14 @@ Status TOAKWin::OpenDocument() {
   if (status != kOk) return status;
   QScreen* screen = QGuiApplication::primaryScreen();
   QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
-  if (RectFitsScreen(state_.left, state_.top, state_.width, state_.height, size.width(),
-                     size.height()))
-    setGeometry(state_.left, state_.top, state_.width, state_.height);
+  const WindowPlacement& p = placement();
+  if (PlacementFitsScreen(p, size.width(), size.height()))
+    setGeometry(p.left, p.top, p.width, p.height);
   else
     PlaceAtDefaultRect();
   UpdateBackground();
   state_.nameConfirmed = true;
-  state_.maximised = false;
+  placement().maximised = false;
   UpdateMenuChecks();
   MarkPictureDirty();
   update();
@@ -110,7 +121,7 @@ void TOAKWin::ShowHelp(const std::string& name, const std::string& topic) {
   help_->PutText(text);
   help_->show();
   help_->raise();
-  help_->state().hidden = false;
+  help_->SetHiddenMark(false);
   if (!topic.empty()) {
     help_->Search(topic, true);
     help_->searchText = topic;
@@ -127,8 +138,8 @@ void TOAKWin::Command(int id) {
     if (!notes_) return;
     notes_->show();
     notes_->raise();
-    notes_->state().hidden = false;
-    state_.changed = true;
+    notes_->SetHiddenMark(false);
+    SetChanged(true);
   } else if (id >= cmd::kBackgroundColour && id <= cmd::kLastRoleColour) {
     PickRoleColour(id - cmd::kBackgroundColour);
   } else {

@@ -33,6 +33,8 @@ class TOAKWin : public TPreWin {
   bool writeSettings = true;
   bool notesEnabled = false;
 
+  // The settings file for the window as it is now.
+  WindowSettingsFile SettingsFile() const;
   // Writes the settings file now; false when it cannot be written.
   bool WriteSettingsFile() const;
   // Reads and applies it; false when missing or refused (the window keeps its settings).

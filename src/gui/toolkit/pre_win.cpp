@@ -18,12 +18,12 @@ QColor TPreWin::ToQColor(uint32_t value) {
 }
 
 QColor TPreWin::PaletteColour(int index) const {
-  return ToQColor(state_.settings.palette[size_t(PaletteIndex(index))]);
+  return ToQColor(settings().palette[size_t(PaletteIndex(index))]);
 }
 
 QColor TPreWin::RoleColour(int role) const {
   return PaletteColour(
-      RoleDrawIndex(state_.settings.colourIndices[size_t(role)], state_.settings.colourIndices[0]));
+      RoleDrawIndex(settings().colourIndices[size_t(role)], settings().colourIndices[0]));
 }
 
 void TPreWin::UpdateBackground() {
@@ -58,7 +58,7 @@ void TPreWin::resizeEvent(QResizeEvent* event) {
   int client = ClientHeight();
   if (client < kMinimumClientHeight) resize(width(), height() + kMinimumClientHeight - client);
   if (sizeChangesCount && event->oldSize().isValid() && event->oldSize() != event->size())
-    state_.changed = true;
+    SetChanged(true);
   UpdateBackground();
   MarkPictureDirty();
   update();

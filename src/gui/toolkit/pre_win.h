@@ -23,7 +23,7 @@ class TPreWin : public TFontWin {
   // The colour of a role, with the rule for a colour equal to the background.
   QColor RoleColour(int role) const;
   // The background: the palette colour of role 0's index.
-  QColor Background() const { return PaletteColour(state_.settings.colourIndices[0]); }
+  QColor Background() const { return PaletteColour(settings().colourIndices[0]); }
   // Fills the client area with the background colour.
   virtual void UpdateBackground();
 

@@ -159,9 +159,8 @@ int TPreTextWin::PrintTo(QPrinter& printer) {
   RefreshTextCopy();
   std::string title = FileNamePart(fileName()).substr(0, 31);
   auto slot = size_t(fontSlot_);
-  return PrintTextout(printer, title, textCopy_, state_.settings.fonts[slot],
-                      state_.settings.pointSizes[slot], state_.print.values[1],
-                      state_.print.values[2]);
+  return PrintTextout(printer, title, textCopy_, settings().fonts[slot],
+                      settings().pointSizes[slot], print().values[1], print().values[2]);
 }
 
 void TPreTextWin::PrintCommand() {
@@ -186,7 +185,7 @@ void TPreTextWin::PrintCommand() {
 
 bool TPreTextWin::MayClose() {
   if (!control_->document()->isModified()) return true;
-  state_.changed = true;
+  SetChanged(true);
   return AskSaveChanges();
 }
 
@@ -298,7 +297,7 @@ void TNoteWin::SetNotesTitle() {
 
 void TNoteWin::Hide() {
   TPreTextWin::Hide();
-  if (owner_) owner_->state().changed = true;
+  if (owner_) owner_->SetChanged(true);
 }
 
 }  // namespace tabulo

@@ -53,7 +53,8 @@ TEST_F(OpenPaste, OpenedFileBringsItsRectangleColoursAndFonts) {
   frame.StoreMatrix(mkReal, 1, TMatData{mkReal, 1, 1, {{1, 0}}, {}});
   frame.StoreMatrix(mkReal, 2, TMatData{mkReal, 1, 1, {{2, 0}}, {}});
   MatrixDocument* a = frame.workspace().At(mkReal, 1);
-  a->window.left = 33, a->window.top = 44, a->window.width = 555, a->window.height = 222;
+  a->window.placement.left = 33, a->window.placement.top = 44, a->window.placement.width = 555,
+  a->window.placement.height = 222;
   a->settings.colourIndices[0] = 5;
   SetFaceName(a->settings.fonts[0], "Liberation Serif");
   a->settings.pointSizes[0] = 17;
@@ -63,10 +64,10 @@ TEST_F(OpenPaste, OpenedFileBringsItsRectangleColoursAndFonts) {
   frame.OpenMatrixCommand();
   MatrixDocument* c = frame.workspace().At(mkReal, 3);
   ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->window.left, 33);
-  EXPECT_EQ(c->window.top, 44);
-  EXPECT_EQ(c->window.width, 555);
-  EXPECT_EQ(c->window.height, 222);
+  EXPECT_EQ(c->window.placement.left, 33);
+  EXPECT_EQ(c->window.placement.top, 44);
+  EXPECT_EQ(c->window.placement.width, 555);
+  EXPECT_EQ(c->window.placement.height, 222);
   EXPECT_TRUE(c->placeFromFile) << "the front end is to place the window by the file";
   EXPECT_EQ(c->backgroundIndex(), 5);
   EXPECT_EQ(FaceName(c->settings.fonts[0]), "Liberation Serif");

@@ -432,8 +432,8 @@ TEST_F(FrameSettingsTest, AFrameStoredMaximisedIsMaximisedOnItsFirstPaint) {
   }
   FrameSettingsFile s;
   ASSERT_TRUE(ReadFrameSettings(SettingsFolder(), s));
-  EXPECT_TRUE(s.maximised);
-  EXPECT_EQ(s.width, 300);
+  EXPECT_TRUE(s.placement.maximised);
+  EXPECT_EQ(s.placement.width, 300);
 }
 
 TEST_F(FrameSettingsTest, PendingFileOpensOnTheFirstPaint) {
