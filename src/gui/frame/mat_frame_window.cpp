@@ -28,8 +28,9 @@
 #include "gui/frame/mat_icon.h"
 #include "gui/frame/mode_banner.h"
 #include "gui/frame/picture_menus.h"
-#include "gui/matwin/disp_win.h"
+#include "gui/matwin/mat_win.h"
 #include "gui/toolkit/dialogs.h"
+#include "gui/toolkit/doc_win.h"
 #include "gui/toolkit/qt_text.h"
 #include "resources/named_ids.h"
 
@@ -81,18 +82,18 @@ void TMatFrame::SetUp() {
   setWindowIcon(ProgramIcon(MessageTable(msg::kProgramIconName)));
   ReadSettings();
   setAcceptDrops(true);
-  messages_ = new TOAKWin(host_, this);
-  messages_->readSettings = false;
-  messages_->writeSettings = false;
+  messages_ = new TDocWin(host_, this);
+  messages_->companions().readSettings = false;
+  messages_->companions().writeSettings = false;
   messages_->SetFileName("name.ext");
   messages_->state().version = kWindowVersion;
   messages_->SetUp();
   mode_ = model_.activeMode();
   LoadModeMenu();
-  lp_ = new TDispWin(model_, model_.lpDisplay(), "LPHELP", this);
-  echelon_ = new TDispWin(model_, model_.echelonDisplay(), "ECHHELP", this);
-  ops_ = new TDispWin(model_, model_.opsDisplay(), "OPERHELP", this);
-  for (TDispWin* w : {lp_, echelon_, ops_}) windows_[&w->document()] = w;
+  lp_ = new TMatWin(model_, model_.lpDisplay(), "LPHELP", this);
+  echelon_ = new TMatWin(model_, model_.echelonDisplay(), "ECHHELP", this);
+  ops_ = new TMatWin(model_, model_.opsDisplay(), "OPERHELP", this);
+  for (TMatWin* w : {lp_, echelon_, ops_}) windows_[&w->document()] = w;
   dialogs_ = std::make_unique<CommandDialogs>(model_, *this);
 }
 

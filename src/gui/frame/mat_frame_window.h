@@ -6,7 +6,7 @@
 
 #include "app/frame/worked_logs.h"
 #include "core/documents/frame_settings.h"
-#include "gui/toolkit/file_msg_win.h"
+#include "gui/toolkit/doc_win.h"
 
 class QMenu;
 class QMimeData;
@@ -21,8 +21,6 @@ class MatFrame;
 class MatrixDocument;
 struct TextOutput;
 class TMatWin;
-class TDispWin;
-class TOAKWin;
 class TCalcDlg;
 class CommandDialogs;
 class ModeBanner;
@@ -36,10 +34,10 @@ class TMatFrame : public TFileMsgWin {
   ~TMatFrame() override;
 
   MatFrame& model() { return model_; }
-  TDispWin& lpDisplayWindow() { return *lp_; }
-  TDispWin& echelonDisplayWindow() { return *echelon_; }
-  TDispWin& opsDisplayWindow() { return *ops_; }
-  TOAKWin& messageWindow() { return *messages_; }
+  TMatWin& lpDisplayWindow() { return *lp_; }
+  TMatWin& echelonDisplayWindow() { return *echelon_; }
+  TMatWin& opsDisplayWindow() { return *ops_; }
+  TDocWin& messageWindow() { return *messages_; }
   CommandDialogs& commandDialogs() { return *dialogs_; }
   // The Calculate dialog once it was opened, else null.
   TCalcDlg* calcDialog() const { return calc_; }
@@ -102,10 +100,10 @@ class TMatFrame : public TFileMsgWin {
 
   MatFrame& model_;
   std::map<const MatrixDocument*, TMatWin*> windows_;
-  TDispWin* lp_ = nullptr;
-  TDispWin* echelon_ = nullptr;
-  TDispWin* ops_ = nullptr;
-  TOAKWin* messages_ = nullptr;
+  TMatWin* lp_ = nullptr;
+  TMatWin* echelon_ = nullptr;
+  TMatWin* ops_ = nullptr;
+  TDocWin* messages_ = nullptr;
   ModeBanner* banner_ = nullptr;
   TCalcDlg* calc_ = nullptr;
   std::unique_ptr<CommandDialogs> dialogs_;

@@ -18,6 +18,7 @@
 #include "core/numbers/random.h"
 #include "gui/matwin/formats_menu.h"
 #include "gui/matwin/picture_windows.h"
+#include "gui/toolkit/client_height.h"
 #include "gui/toolkit/dialog_builder.h"
 #include "gui/toolkit/dialogs.h"
 #include "gui/toolkit/give_back_focus.h"
@@ -37,8 +38,8 @@ class GridArea : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (window_.PreparePicture(size(), devicePixelRatioF())) {
-      QPainter p(&window_.picture_);
+    if (window_.picture_.Prepare(size(), devicePixelRatioF())) {
+      QPainter p(&window_.picture_.pixmap());
       window_.PaintGrid(p);
     }
     QPainter(this).drawPixmap(0, 0, window_.picture());
@@ -81,23 +82,39 @@ int BarThickness() {
 
 }  // namespace
 
+TMatWin::TMatWin(MatFrame& model, MatrixDocument& document, QWidget* parent)
+    : TMatWin(model, document, parent, "MATMENU", std::string()) {}
+
+TMatWin::TMatWin(MatFrame& model, MatrixDocument& document, const std::string& helpName,
+                 QWidget* parent)
+    : TMatWin(model, document, parent, "LPMENU", helpName) {}
+
 TMatWin::TMatWin(MatFrame& model, MatrixDocument& document, QWidget* parent,
-                 const std::string& menu)
-    : TOAKWin(model.host(), parent), model_(model), doc_(document) {
+                 const std::string& menu, const std::string& helpName)
+    : TFileMsgWin(model.host(), parent),
+      model_(model),
+      doc_(document),
+      display_(!helpName.empty()) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   // The document owns what the window shows and edits; the window keeps only its own set-up.
   BindToDocument(doc_.settings, doc_.window.print, doc_.window.placement, doc_.fileName,
                  doc_.changed, doc_.hidden);
   state_.version = kWindowVersion;
   state_.fileKind = kMatrixFileKind;
-  settingsName = "tabu.ini";
-  readSettings = false;
-  notesEnabled = true;
+  companions_.settingsName = "tabu.ini";
+  companions_.readSettings = false;
+  companions_.notesEnabled = true;
   state_.helpNames[2] = "TBMFILEH";
   state_.helpNames[3] = "TBMEDITH";
   state_.helpNames[4] = "TBMMISCH";
-  slotTitles[0] = msg::kMatrixEntryFont;
-  slotTitles[6] = msg::kTextWindowFont;
+  if (display_) {
+    state_.helpNames[0] = helpName;
+    // The file menu's help names a text the program does not have; the matrix window's file
+    // help is the nearest one.
+    state_.helpNames[5] = "TBMMISCH";
+  }
+  fonts_.titles[0] = msg::kMatrixEntryFont;
+  fonts_.titles[6] = msg::kTextWindowFont;
   state_.roleTitles[0] = msg::kBackgroundRole;
   state_.roleTitles[4] = msg::kHighlightRole;
   state_.roleTitles[9] = msg::kBorderRole;
@@ -121,7 +138,8 @@ TMatWin::TMatWin(MatFrame& model, MatrixDocument& document, QWidget* parent,
   });
 
   LoadMenu(menu);
-  SetUp();
+  companions_.SetUp();
+  colours_.FillBackground(*this);
   if (notesWindow())
     connect(notesWindow()->control()->document(), &QTextDocument::contentsChanged, this,
             [this] { SyncNotes(); });
@@ -153,12 +171,16 @@ void TMatWin::RecordPlacement() {
 }
 
 void TMatWin::moveEvent(QMoveEvent* event) {
-  TOAKWin::moveEvent(event);
+  TFileMsgWin::moveEvent(event);
   RecordPlacement();
 }
 
 void TMatWin::resizeEvent(QResizeEvent* event) {
-  TOAKWin::resizeEvent(event);
+  TFileMsgWin::resizeEvent(event);
+  KeepMinimumClientHeight(*this);
+  colours_.FillBackground(*this);
+  picture_.MarkDirty();
+  update();
   RecordPlacement();
 }
 
@@ -196,14 +218,14 @@ void TMatWin::ComputeLayout() {
   vbar_->setPageStep(std::max(1, doc_.visibleRows - 1));
   vbar_->setValue(doc_.firstRow);
   updatingBars_ = false;
-  MarkPictureDirty();
+  picture_.MarkDirty();
 }
 
 void TMatWin::PaintGrid(QPainter& p) {
   const QColor background = Background();
   p.fillRect(0, 0, layout_.clientWidth, layout_.clientHeight, background);
   p.setFont(SlotFont(0));
-  const QColor ink = ToQColor(settings().textColours[0]);
+  const QColor ink = WindowColours::ToQColor(settings().textColours[0]);
   for (const GridText& t : GridTexts(layout_, doc_)) {
     if (t.colourRole == kHighlightRole)
       PutHighlighted(p, t, ink, background);
@@ -218,8 +240,9 @@ void TMatWin::PutHighlighted(QPainter& p, const GridText& t, const QColor& ink,
   // Pale highlight colours vanish as text on a white background, above all on a projector: the
   // role's colour fills the entry's cell instead, framed, with a text colour that reads on it.
   const QColor fill = RoleColour(kHighlightRole);
-  const QColor text = ToQColor(ContrastingInk(ColourValue(fill), ColourValue(ink)));
-  const QColor frame = ToQColor(ContrastingInk(ColourValue(background), ColourValue(ink)));
+  const QColor text = WindowColours::ToQColor(ContrastingInk(ColourValue(fill), ColourValue(ink)));
+  const QColor frame =
+      WindowColours::ToQColor(ContrastingInk(ColourValue(background), ColourValue(ink)));
   QFontMetrics fm(p.font());
   const int pad = std::max(2, fm.averageCharWidth() / 2);
   const int width = std::max(fm.horizontalAdvance(ToQt(t.text)) + pad, layout_.columnWidth - pad);
@@ -237,7 +260,7 @@ void TMatWin::Repaint() {
     vbar_->setValue(doc_.firstRow);
     updatingBars_ = false;
   }
-  MarkPictureDirty();
+  picture_.MarkDirty();
   grid_->update();
 }
 
@@ -255,14 +278,14 @@ void TMatWin::Refresh() {
     settingNotes_ = false;
   }
   if (doc_.layoutDirty) ComputeLayout();
-  UpdateBackground();
+  colours_.FillBackground(*this);
   SetTitle(false);
   UpdateMenuChecks();
   Repaint();
 }
 
 std::string TMatWin::TitleText() const {
-  if (doc_.chainRunning) return MessageTable(msg::kEscCancelsAdvance);
+  if (doc_.chainRunning && !display_) return MessageTable(msg::kEscCancelsAdvance);
   return doc_.title;
 }
 
@@ -347,6 +370,15 @@ bool TMatWin::AskSaveChanges() {
   return doc_.AskSaveChanges(host_);
 }
 
+void TMatWin::Hide() {
+  companions_.HideAll();
+  TFileMsgWin::Hide();
+}
+
+void TMatWin::ShowHelp(const std::string& name, const std::string& topic) {
+  companions_.ShowHelp(name, topic);
+}
+
 void TMatWin::closeEvent(QCloseEvent* event) {
   // The window only hides; it keeps its letter and its changes. While its edit box is open it
   // stays, as the box's owner.
@@ -369,7 +401,7 @@ void TMatWin::FontChanged(int slot) {
 }
 
 void TMatWin::ColourRoleChanged(int) {
-  UpdateBackground();
+  colours_.FillBackground(*this);
   Repaint();
 }
 
@@ -406,8 +438,11 @@ bool TMatWin::CommandEnabled(int id) {
       return doc_.firstRow > 0;
     case cmd::kScrollDown:
       return doc_.firstRow + doc_.visibleRows < m.rows;
-    default:
-      return FormatsCommandEnabled(model_, doc_, id) && TOAKWin::CommandEnabled(id);
+    default: {
+      bool enabled = true;
+      if (!companions_.CommandEnabled(id, enabled)) enabled = TFileMsgWin::CommandEnabled(id);
+      return FormatsCommandEnabled(model_, doc_, id) && enabled;
+    }
   }
 }
 
@@ -418,8 +453,31 @@ void TMatWin::Scroll(int columns, int rows) {
   Repaint();
 }
 
+bool TMatWin::DisplayCommand(int id) {
+  const StepsOf steps = &doc_ == &model_.echelonDisplay() ? StepsOf::kEchelon
+                        : &doc_ == &model_.opsDisplay()   ? StepsOf::kOps
+                                                          : StepsOf::kLp;
+  switch (id) {
+    case cmd::kExportProgramText:
+      model_.ExportMatrixText(doc_);
+      return true;
+    case kShowStepsCommand:
+      model_.ShowSteps(steps);
+      return true;
+    case kStepsLatexCommand:
+      model_.ExportStepsCommand(steps, StepsForm::kLatex);
+      return true;
+    case kStepsMarkdownCommand:
+      model_.ExportStepsCommand(steps, StepsForm::kMarkdown);
+      return true;
+    default:
+      return false;
+  }
+}
+
 void TMatWin::Command(int id) {
   bool (*edit)(Host&, MatrixDocument&) = nullptr;
+  if (display_ && DisplayCommand(id)) return;
   if (RunFormatsCommand(model_, doc_, id)) {
     UpdateMenuChecks();
     return;
@@ -494,7 +552,9 @@ void TMatWin::Command(int id) {
       edit = SwapColumnsCommand;
       break;
     default:
-      TOAKWin::Command(id);
+      if (companions_.Command(id)) return;
+      if (fonts_.Command(id, [this] { fonts_.ChooseFont(1); })) return;
+      TFileMsgWin::Command(id);
       return;
   }
   if (edit(host_, doc_)) Refresh();

@@ -1,21 +1,17 @@
 #include "gui/toolkit/file_msg_win.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 #include <filesystem>
 
 #include "app/message_table.h"
 #include "app/toolkit/ask_input.h"
 #include "app/toolkit/format_rules.h"
-#include "app/toolkit/menu_resource.h"
 #include "core/documents/file_io.h"
 #include "core/numbers/random.h"
+#include "gui/toolkit/font_slots.h"
 #include "gui/toolkit/format_dlg.h"
 #include "gui/toolkit/margins_dlg.h"
 #include "gui/toolkit/qt_text.h"
@@ -24,6 +20,7 @@
 namespace tabulo {
 
 TFileMsgWin::TFileMsgWin(Host& host, QWidget* parent) : QMainWindow(parent), host_(host) {
+  state_.settings = WindowState(FontSlots::ScreenDpi()).settings;
   PlaceAtDefaultRect();
 }
 
@@ -211,62 +208,16 @@ void TFileMsgWin::Command(int id) {
   }
 }
 
-QMenu* TFileMsgWin::BuildPopup(const MenuItem& popup) {
-  auto* menu = new QMenu(ToQt(popup.text), this);
-  for (const MenuItem& item : popup.items) {
-    if (item.popup) {
-      menu->addMenu(BuildPopup(item));
-      continue;
-    }
-    if (item.text.empty()) {
-      menu->addSeparator();
-      continue;
-    }
-    QString text = ToQt(MenuItemLabel(item.text));
-    std::string key = MenuItemKeyName(item.text);
-    if (!key.empty()) text += "\t" + QString::fromStdString(key);
-    QAction* action = menu->addAction(text);
-    action->setObjectName(QString::number(item.id));
-    int id = item.id;
-    connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
-    actions_[id] = action;
-  }
-  connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-    for (QAction* a : menu->actions())
-      if (!a->objectName().isEmpty()) a->setEnabled(CommandEnabled(a->objectName().toInt()));
-  });
-  return menu;
-}
-
 void TFileMsgWin::LoadMenu(const std::string& name) {
-  QMenuBar* bar = menuBar();
-  bar->clear();
-  actions_.clear();
-  for (const MenuItem& item : FindMenu(name)) {
-    if (item.popup) {
-      bar->addMenu(BuildPopup(item));
-      continue;
-    }
-    QAction* action = bar->addAction(ToQt(MenuItemLabel(item.text)));
-    action->setObjectName(QString::number(item.id));
-    int id = item.id;
-    connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
-    actions_[id] = action;
-  }
-  for (const KeyBinding& binding : FindKeyTable(name)) {
-    auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(binding.key)), this);
-    int id = binding.id;
-    connect(shortcut, &QShortcut::activated, this, [this, id] { RunCommand(id); });
-  }
+  menus_.Load(name);
 }
 
 QAction* TFileMsgWin::CommandAction(int id) const {
-  auto it = actions_.find(id);
-  return it == actions_.end() ? nullptr : it->second;
+  return menus_.Action(id);
 }
 
 void TFileMsgWin::UpdateEnablers() {
-  for (auto& [id, action] : actions_) action->setEnabled(CommandEnabled(id));
+  menus_.UpdateEnablers();
 }
 
 int TFileMsgWin::ScreenHeight() {

@@ -1,20 +1,21 @@
 #pragma once
 #include <QMainWindow>
-#include <map>
 #include <string>
 
 #include "app/host.h"
 #include "app/toolkit/format_rules.h"
-#include "app/toolkit/menu_resource.h"
 #include "app/toolkit/window_state.h"
 #include "core/status.h"
+#include "gui/toolkit/window_menus.h"
 
 class QAction;
-class QMenu;
 
-// The first link of the document window chain: file name and dialog state, the changed,
-// confirmed and hidden marks, the number format, the message operations, the save and open
-// flow, help commands, and the command routing of menus and key tables.
+// The common base of the program's windows: file name and dialog state, the changed, confirmed
+// and hidden marks, the number format, the message operations, the save and open flow, help
+// commands, and the command routing (the menus and key tables are its WindowMenus). The windows
+// hold what else they use (font slots, colours, an off-screen picture, companion windows) as
+// companions, which reach the window's state through the accessors here and report back
+// through its hooks.
 namespace tabulo {
 
 class TFileMsgWin : public QMainWindow {
@@ -80,6 +81,10 @@ class TFileMsgWin : public QMainWindow {
   void MarginsCommand();
   // Whether edits of the window's settings (margins, colours) count as changes.
   virtual bool SettingEditsCount() const { return state_.colourEditsCount; }
+  // What the companions report: a font was picked for a slot; a colour role or the palette
+  // changed (the colour window passes the role's option).
+  virtual void FontChanged(int) {}
+  virtual void ColourRoleChanged(int) {}
 
   // --- commands ---
   // Runs the command when its enabler allows it.
@@ -116,8 +121,7 @@ class TFileMsgWin : public QMainWindow {
   bool* changed_ = &state_.changed;
   bool* hidden_ = &state_.hidden;
 
-  QMenu* BuildPopup(const MenuItem& popup);
-  std::map<int, QAction*> actions_;
+  WindowMenus menus_{*this};
 };
 
 }  // namespace tabulo

@@ -11,7 +11,7 @@
 #include "core/documents/matrix_file.h"
 
 #include "gui/frame/frame_fixture.h"
-#include "gui/matwin/disp_win.h"
+#include "gui/matwin/mat_win.h"
 #include "gui/toolkit/t_dlg.h"
 #include "gui/toolkit/text_win.h"
 
@@ -300,7 +300,7 @@ TEST_F(MatWinTest, SaveAndSaveAsWriteTheFileAndKeepTheLetterAsTitle) {
   EXPECT_TRUE(a.changed);
 
   // A display window saves under the filter of the kind it shows.
-  TDispWin& echelon = frame->echelonDisplayWindow();
+  TMatWin& echelon = frame->echelonDisplayWindow();
   frame->RunCommand(402);
   scripted.savePaths.push_back(testing::TempDir() + "ech.ima");
   echelon.RunCommand(57);
