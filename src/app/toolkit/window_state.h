@@ -8,9 +8,11 @@
 #include "core/documents/settings_block.h"
 #include "core/documents/window_settings_file.h"
 
-// What a document window without a document of the model keeps apart from its widgets (text,
-// colour and message windows; a matrix window's document keeps its own): file name and marks,
-// number format, help slots, print settings, fonts, palette and colour roles, placement.
+// What a document window keeps apart from its widgets: file name and marks, number format, help
+// slots, print settings, fonts, palette and colour roles, placement. A window without a document
+// of the model (text, colour and message windows) owns all of it. A matrix window uses only its
+// set-up here (help slots, colour-role options and titles, margins kind, file kind and version):
+// its document owns the rest, and the window edits the document's fields.
 namespace tabulo {
 
 struct WindowState {

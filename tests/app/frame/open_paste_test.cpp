@@ -75,6 +75,28 @@ TEST_F(OpenPaste, OpenedFileBringsItsRectangleColoursAndFonts) {
   EXPECT_NE(frame.workspace().At(mkReal, 2)->backgroundIndex(), 5);
 }
 
+// The front end hears of a document opened into a new letter only once the file is read, so
+// its window is made for the file's matrix and where the file placed it.
+TEST_F(OpenPaste, ANewLettersWindowIsMadeForTheDocumentRead) {
+  struct CreationHost : test::ScriptedHost {
+    void DocumentCreated(MatrixDocument& d) override {
+      created.push_back(std::to_string(d.matrix().cols) + (d.nameConfirmed ? " read " : " new ") +
+                        std::to_string(d.window.placement.left));
+    }
+    std::vector<std::string> created;
+  } creation;
+  MatFrame model(creation);
+  model.StoreMatrix(mkReal, 1, TMatData{mkReal, 1, 1, {{1, 0}}, {}});
+  MatrixDocument* a = model.workspace().At(mkReal, 1);
+  a->window.placement.left = 33;
+  const std::string path = (fs::path(dir) / "placed.fma").string();
+  ASSERT_EQ(a->WriteTo(path), kOk);
+  creation.openPaths = {Saved(mkReal, "wide.fma", "2"), path};
+  model.OpenMatrixCommand();
+  model.OpenMatrixCommand();
+  EXPECT_EQ(creation.created, (std::vector<std::string>{"1 new 0", "2 read 0", "1 read 33"}));
+}
+
 TEST_F(OpenPaste, ByExtensionAnyCaseAndIgnoresOthers) {
   std::string path = Saved(mkInteger, "a.folder/y.IMA", "-12");
   frame.OpenFileByExtension(path);
