@@ -10,10 +10,10 @@
 #include "app/toolkit/format_rules.h"
 #include "core/documents/settings_folder.h"
 #include "gui/toolkit/dialog_builder.h"
+#include "gui/toolkit/doc_win.h"
 #include "gui/toolkit/font_convert.h"
 #include "gui/toolkit/format_dlg.h"
 #include "gui/toolkit/margins_dlg.h"
-#include "gui/toolkit/oak_win.h"
 #include "gui/toolkit/text_win.h"
 #include "gui_test.h"
 #include "support/scripted_host.h"
@@ -24,9 +24,9 @@ namespace {
 using test::App;
 
 // A document window whose writing can be made to fail and whose writes are counted.
-class Document : public TOAKWin {
+class Document : public TDocWin {
  public:
-  explicit Document(Host& host) : TOAKWin(host) {}
+  explicit Document(Host& host) : TDocWin(host) {}
   bool WriteDocument() override {
     ++writes;
     return writeWorks;
@@ -202,7 +202,7 @@ TEST_F(Chain, SettingsFileWrittenAtDestructionAndReadAtSetUp) {
   const std::string name = "chain-test.ini";
   {
     Document doc(host);
-    doc.settingsName = name;
+    doc.companions().settingsName = name;
     doc.state().fileKind = 441;
     doc.state().version = 2;
     doc.state().settings.palette[3] = 0x010203;
@@ -210,14 +210,14 @@ TEST_F(Chain, SettingsFileWrittenAtDestructionAndReadAtSetUp) {
     doc.state().delay = 17;
   }
   Document back(host);
-  back.settingsName = name;
+  back.companions().settingsName = name;
   back.state().fileKind = 441;
   back.state().version = 2;
   back.SetUp();
   EXPECT_EQ(back.state().settings.palette[3], 0x010203u);
   EXPECT_EQ(back.state().settings.fonts[0].faceName[30], '\x7f');
   EXPECT_EQ(back.state().delay, 17);
-  back.writeSettings = false;
+  back.companions().writeSettings = false;
   std::filesystem::remove(SettingsPath(SettingsFolder(), name));
 }
 

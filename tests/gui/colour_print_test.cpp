@@ -14,7 +14,7 @@
 #include "app/toolkit/colours.h"
 #include "gui/toolkit/col_win.h"
 #include "gui/toolkit/dialog_builder.h"
-#include "gui/toolkit/oak_win.h"
+#include "gui/toolkit/doc_win.h"
 #include "gui/toolkit/printing.h"
 #include "gui/toolkit/text_win.h"
 #include "gui_test.h"
@@ -26,9 +26,9 @@ namespace {
 using test::App;
 
 // An owner that records which role options its colour window reported.
-class Owner : public TOAKWin {
+class Owner : public TDocWin {
  public:
-  explicit Owner(Host& host) : TOAKWin(host) {
+  explicit Owner(Host& host) : TDocWin(host) {
     state_.roleOptions[4] = 4;
     SetUp();
   }

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "gui/toolkit/oak_win.h"
+#include "gui/toolkit/doc_win.h"
 #include "gui/toolkit/qt_text.h"
 #include "gui/toolkit/text_win.h"
 #include "gui_test.h"
@@ -168,10 +168,10 @@ TEST_F(TextWindow, Picture) {
 }
 
 // A document window with companions, counting what its colour window reports.
-class Owner : public TOAKWin {
+class Owner : public TDocWin {
  public:
-  explicit Owner(Host& host) : TOAKWin(host) {
-    notesEnabled = true;
+  explicit Owner(Host& host) : TDocWin(host) {
+    companions().notesEnabled = true;
     SetFileName("/tmp/mat1.fma");
     SetUp();
   }
@@ -197,7 +197,7 @@ TEST(Companions, NotesNeverAskAndHidingMarksTheOwner) {
   App();
   test::ScriptedHost host;
   Owner owner(host);
-  TNoteWin* notes = owner.notesWindow();
+  TPreTextWin* notes = owner.notesWindow();
   ASSERT_NE(notes, nullptr);
   EXPECT_EQ(FromQt(notes->windowTitle()), " [mat1]");
   notes->SetNotesText("A + B");

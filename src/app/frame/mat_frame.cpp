@@ -115,6 +115,15 @@ std::unique_ptr<MatrixDocument> MatFrame::NewDocument(MatKind kind, int letter, 
   return d;
 }
 
+MatrixDocument* MatFrame::AddDocument(MatKind kind, int letter, std::unique_ptr<MatrixDocument> d) {
+  MatrixDocument* added = d.get();
+  workspace_.Put(kind, letter, std::move(d));
+  modeUsed_[ModeOfKind(kind)] = true;
+  host_.DocumentCreated(*added);
+  host_.LetterMenusChanged();
+  return added;
+}
+
 StoreOutcome MatFrame::StoreMatrix(MatKind kind, int letter, TMatData matrix) {
   assert(letter <= kLetters);
   StoreOutcome out;
@@ -138,11 +147,7 @@ StoreOutcome MatFrame::StoreMatrix(MatKind kind, int letter, TMatData matrix) {
       out.status = kNoRoom;
       return out;
     }
-    out.document = d.get();
-    workspace_.Put(kind, letter, std::move(d));
-    modeUsed_[ModeOfKind(kind)] = true;
-    host_.DocumentCreated(*out.document);
-    host_.LetterMenusChanged();
+    out.document = AddDocument(kind, letter, std::move(d));
   }
   out.stored = true;
   out.document->hidden = false;

@@ -235,6 +235,9 @@ class MatFrame {
   MatKind workKind() const { return KindOfMode(commandMode_ >= 0 ? commandMode_ : mode_); }
 
   std::unique_ptr<MatrixDocument> NewDocument(MatKind kind, int letter, TMatData matrix);
+  // Puts a complete document under its empty letter and tells the host, which only now makes
+  // its window.
+  MatrixDocument* AddDocument(MatKind kind, int letter, std::unique_ptr<MatrixDocument> d);
   // Records and performs one operation on the operations display, showing a field error.
   void ApplyOperation(Status fieldStatus, const TLineOp& op);
   // The same in integer mode, with the factor field read as an exact fraction.

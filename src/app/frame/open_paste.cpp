@@ -1,4 +1,6 @@
 // Opening matrix files, pasting tables and the text export.
+#include <new>
+
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
 #include "core/documents/file_kind.h"
@@ -28,13 +30,18 @@ void MatFrame::OpenIntoLetter(MatKind kind, const std::string& path) {
       ShowError(kNoMemory);
       return;
     }
-    StoreOutcome out = StoreMatrix(kind, letter, std::move(zeros));
-    d = out.document;
-    if (!out.stored || !d) return;
-    // A document made for a file starts unchanged even when the file is refused.
-    d->changed = false;
-    if (d->ReadFrom(path) != kOk) ShowError(kCannotOpen);
-    host_.DocumentChanged(*d);
+    std::unique_ptr<MatrixDocument> fresh;
+    try {
+      fresh = NewDocument(kind, letter, std::move(zeros));
+    } catch (const std::bad_alloc&) {
+      ShowError(kNoRoom);
+      return;
+    }
+    // A document made for a file starts unchanged even when the file is refused. The file is
+    // read before the window exists, so that the window is made where the file placed it.
+    fresh->changed = false;
+    if (fresh->ReadFrom(path) != kOk) ShowError(kCannotOpen);
+    d = AddDocument(kind, letter, std::move(fresh));
   }
   d->hidden = false;
   host_.DocumentShown(*d);

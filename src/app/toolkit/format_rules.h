@@ -16,6 +16,15 @@ inline bool HasScientificField(int32_t kind) {
   return kind & 4;
 }
 
+// What the format dialog starts from: its kind (which selects the template and fields) and the
+// window's number format.
+struct WindowFormat {
+  int32_t dialogKind = 1;
+  int decimals = 5;
+  int fieldWidth = 7;
+  bool scientific = false;
+};
+
 // Applies decimals, field width and scientific notation with the checks of the matrix
 // document's own format rule (a field the window's dialog lacks keeps the window's value):
 // kOk (format and rounding unit stored), kInconsistent or kOutOfRange (state untouched).

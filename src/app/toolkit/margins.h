@@ -8,14 +8,6 @@
 // what the dialog's fields show for them, and reading the fields back.
 namespace tabulo {
 
-// Lengths in inches. Exactly one of values[0] and values[3] is negative: values[3] when the
-// first radio button was chosen, values[0] otherwise.
-struct PrintSettings {
-  Real values[4] = {3, 1, 1, kDefaultPrintValue4};
-  bool option1 = false;
-  bool option2 = false;
-};
-
 // The dialog's fields: edits 211 to 214 in centimetres, radio buttons 251/252, check boxes
 // 271/272, and which of the optional controls the margins kind shows.
 struct MarginsFields {

@@ -16,15 +16,9 @@ WindowSettingsFile SettingsFileOf(const WindowState& state) {
   WindowFileHeader& h = f.header;
   h.fileKind = state.fileKind;
   h.version = state.version;
-  h.left = state.left;
-  h.top = state.top;
-  h.width = state.width;
-  h.height = state.height;
-  h.maximised = state.maximised;
+  h.placement = state.placement;
   h.colourEditsCount = state.colourEditsCount;
-  for (int i = 0; i < 4; ++i) h.printValues[i] = state.print.values[i];
-  h.printOption1 = state.print.option1;
-  h.printOption2 = state.print.option2;
+  h.print = state.print;
   h.extraTableFlag = state.extraTableFlag;
   f.settings = state.settings;
   f.first = state.firstTables;
@@ -36,15 +30,9 @@ WindowSettingsFile SettingsFileOf(const WindowState& state) {
 
 void ApplySettingsFile(const WindowSettingsFile& file, WindowState& state) {
   const WindowFileHeader& h = file.header;
-  state.left = h.left;
-  state.top = h.top;
-  state.width = h.width;
-  state.height = h.height;
-  state.maximised = h.maximised;
+  state.placement = h.placement;
   state.colourEditsCount = h.colourEditsCount;
-  for (int i = 0; i < 4; ++i) state.print.values[i] = h.printValues[i];
-  state.print.option1 = h.printOption1;
-  state.print.option2 = h.printOption2;
+  state.print = h.print;
   state.extraTableFlag = h.extraTableFlag;
   state.settings = file.settings;
   state.firstTables = file.first;

@@ -8,8 +8,11 @@
 #include "core/documents/settings_block.h"
 #include "core/documents/window_settings_file.h"
 
-// What every document window keeps apart from its widgets: file name and marks, number format,
-// help slots, print settings, fonts, palette and colour roles.
+// What a document window keeps apart from its widgets: file name and marks, number format, help
+// slots, print settings, fonts, palette and colour roles, placement. A window without a document
+// of the model (text, colour and message windows) owns all of it. A matrix window uses only its
+// set-up here (help slots, colour-role options and titles, margins kind, file kind and version):
+// its document owns the rest, and the window edits the document's fields.
 namespace tabulo {
 
 struct WindowState {
@@ -23,8 +26,6 @@ struct WindowState {
   int16_t fieldWidth = 7;
   int16_t minimumFieldWidth = 3;
   bool scientific = false;
-  bool secondOption = false;
-  bool choice = false;
   int32_t formatDialogKind = 1;
   Real roundingUnit = 1e-5L;
   std::array<std::string, 15> helpNames;
@@ -35,9 +36,8 @@ struct WindowState {
   std::array<int32_t, kColourRoles> roleTitles{};
   bool colourEditsCount = true;
 
-  // The rectangle the window starts from, and what only the settings file carries.
-  int32_t left = 0, top = 0, width = 0, height = 0;
-  bool maximised = false;
+  // Where the window stands, and what only the settings file carries.
+  WindowPlacement placement;
   int32_t extraTableFlag = 1;
   int32_t delay = 0;
   std::array<int16_t, kWindowValueCount> values = kDefaultWindowValues;

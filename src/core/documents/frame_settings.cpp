@@ -11,8 +11,9 @@ namespace tabulo {
 Status EncodeFrameSettings(const FrameSettingsFile& s, std::string& out) try {
   std::string bytes;
   ByteWriter w(bytes);
-  for (int32_t v : {s.left, s.top, s.width, s.height}) w.Int32(v);
-  for (bool v : {s.maximised, s.optionA, s.optionB}) w.Byte(v ? 1 : 0);
+  const WindowPlacement& p = s.placement;
+  for (int32_t v : {p.left, p.top, p.width, p.height}) w.Int32(v);
+  for (bool v : {p.maximised, s.loadSecondFile, s.reservedOption}) w.Byte(v ? 1 : 0);
   out = std::move(bytes);
   return kOk;
 } catch (const std::bad_alloc&) {
@@ -23,8 +24,9 @@ bool DecodeFrameSettings(std::string_view bytes, FrameSettingsFile& out) {
   if (bytes.size() < kFrameSettingsBytes) return false;
   ByteReader in(bytes);
   FrameSettingsFile s;
-  for (int32_t* v : {&s.left, &s.top, &s.width, &s.height}) in.Int32(*v);
-  for (bool* v : {&s.maximised, &s.optionA, &s.optionB}) {
+  WindowPlacement& p = s.placement;
+  for (int32_t* v : {&p.left, &p.top, &p.width, &p.height}) in.Int32(*v);
+  for (bool* v : {&p.maximised, &s.loadSecondFile, &s.reservedOption}) {
     uint8_t b = 0;
     in.Byte(b);
     *v = b != 0;

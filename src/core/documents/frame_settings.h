@@ -3,23 +3,23 @@
 #include <string>
 #include <string_view>
 
+#include "core/documents/window_header.h"
 #include "core/status.h"
 
 // The frame settings file "tb.ini": the frame's rectangle, its maximised flag and the two
-// stored options, 19 bytes.
+// stored options of the window framework, 19 bytes.
 namespace tabulo {
 
 inline constexpr const char* kFrameSettingsName = "tb.ini";
 inline constexpr size_t kFrameSettingsBytes = 19;
 
 struct FrameSettingsFile {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t width = 0;
-  int32_t height = 0;
-  bool maximised = false;
-  bool optionA = false;
-  bool optionB = true;
+  WindowPlacement placement;
+  // When set, each new matrix window also loads the second file named in its settings.
+  bool loadSecondFile = false;
+  // Kept and written back; nothing in the program reads it. Each option's command clears the
+  // other one.
+  bool reservedOption = true;
   friend bool operator==(const FrameSettingsFile&, const FrameSettingsFile&) = default;
 };
 

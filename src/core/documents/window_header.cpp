@@ -13,16 +13,17 @@ constexpr int kPrintOrder[4] = {3, 0, 1, 2};
 void EncodeWindowHeader(const WindowFileHeader& h, ByteWriter& out) {
   out.Int32(h.fileKind);
   out.Int32(h.version);
-  out.Int32(h.left);
-  out.Int32(h.top);
-  out.Int32(h.width);
-  out.Int32(h.height);
-  out.Int32(h.maximised ? 1 : 0);
+  const WindowPlacement& p = h.placement;
+  out.Int32(p.left);
+  out.Int32(p.top);
+  out.Int32(p.width);
+  out.Int32(p.height);
+  out.Int32(p.maximised ? 1 : 0);
   out.Int32(h.colourEditsCount ? 1 : 0);
   out.Int32(kPaletteSize);
-  for (int slot : kPrintOrder) out.Int32(RoundToInt(100 * h.printValues[slot]));
-  out.Int32(h.printOption1 ? 1 : 0);
-  out.Int32(h.printOption2 ? 1 : 0);
+  for (int slot : kPrintOrder) out.Int32(RoundToInt(100 * h.print.values[slot]));
+  out.Int32(h.print.option1 ? 1 : 0);
+  out.Int32(h.print.option2 ? 1 : 0);
   out.Int32(10);
   out.Int32(15);
   out.Int32(h.paletteMarker1);
@@ -36,17 +37,13 @@ bool DecodeWindowHeader(ByteReader& in, WindowFileHeader& h) {
   for (int32_t& x : v) in.Int32(x);
   h.fileKind = v[0];
   h.version = v[1];
-  h.left = v[2];
-  h.top = v[3];
-  h.width = v[4];
-  h.height = v[5];
-  h.maximised = v[6] != 0;
+  h.placement = {v[2], v[3], v[4], v[5], v[6] != 0};
   h.colourEditsCount = v[7] != 0;
   h.paletteLength = v[8];
-  for (int i = 0; i < 4; ++i) h.printValues[kPrintOrder[i]] = v[9 + i] * 0.01L;
-  if (v[9] == 0) h.printValues[3] = kDefaultPrintValue4;
-  h.printOption1 = v[13] != 0;
-  h.printOption2 = v[14] != 0;
+  for (int i = 0; i < 4; ++i) h.print.values[kPrintOrder[i]] = v[9 + i] * 0.01L;
+  if (v[9] == 0) h.print.values[3] = kDefaultPrintValue4;
+  h.print.option1 = v[13] != 0;
+  h.print.option2 = v[14] != 0;
   h.paletteMarker1 = v[17];
   h.paletteMarker2 = v[18];
   h.extraTableFlag = v[19];
@@ -65,6 +62,10 @@ bool RectFitsScreen(int32_t left, int32_t top, int32_t width, int32_t height, in
                     int32_t screenHeight) {
   return left >= 0 && top >= 0 && height >= 72 && width >= 120 &&
          int64_t(left) + width <= screenWidth && int64_t(top) + height <= screenHeight;
+}
+
+bool PlacementFitsScreen(const WindowPlacement& p, int32_t screenWidth, int32_t screenHeight) {
+  return RectFitsScreen(p.left, p.top, p.width, p.height, screenWidth, screenHeight);
 }
 
 }  // namespace tabulo

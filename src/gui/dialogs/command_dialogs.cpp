@@ -13,7 +13,7 @@
 #include "gui/dialogs/small_generator_dlgs.h"
 #include "gui/dialogs/solve_dlg.h"
 #include "gui/frame/mat_frame_window.h"
-#include "gui/matwin/disp_win.h"
+#include "gui/matwin/mat_win.h"
 #include "resources/named_ids.h"
 
 namespace tabulo {
@@ -81,7 +81,7 @@ TCommandDlg* CommandDialogs::Make(int command) {
 
 std::unique_ptr<TCommandDlg> CommandDialogs::MakeDisplayDialog(int command, int32_t* position) {
   QWidget* parent = &frame_;
-  TDispWin& window = DisplayWindow(command);
+  TMatWin& window = DisplayWindow(command);
   std::unique_ptr<TDisplayDlg> made;
   if (command == cmd::kLinearProgram) made = std::make_unique<TLPDlg>(parent, model_, position);
   if (command == cmd::kEchelon) made = std::make_unique<TEchDlg>(parent, model_, position);
@@ -90,7 +90,7 @@ std::unique_ptr<TCommandDlg> CommandDialogs::MakeDisplayDialog(int command, int3
   return made;
 }
 
-TDispWin& CommandDialogs::DisplayWindow(int command) {
+TMatWin& CommandDialogs::DisplayWindow(int command) {
   if (command == cmd::kLinearProgram) return frame_.lpDisplayWindow();
   if (command == cmd::kEchelon) return frame_.echelonDisplayWindow();
   return frame_.opsDisplayWindow();
@@ -99,7 +99,7 @@ TDispWin& CommandDialogs::DisplayWindow(int command) {
 bool CommandDialogs::Show(int command) {
   if (command == cmd::kLinearProgram || command == cmd::kEchelon ||
       command == cmd::kLineOperations) {
-    TDispWin& window = DisplayWindow(command);
+    TMatWin& window = DisplayWindow(command);
     window.document().hidden = false;
     frame_.DocumentShown(window.document());
   }

@@ -10,7 +10,7 @@ namespace tabulo {
 class MatFrame;
 class TMatFrame;
 class TCommandDlg;
-class TDispWin;
+class TMatWin;
 
 // The frame's modeless command dialogs (new matrix, rotations, projections, unimodular, formula,
 // copy column, solve, linear programming, echelon stepper, row operations): each is created on
@@ -39,7 +39,7 @@ class CommandDialogs : public QObject {
   TCommandDlg* Find(int command) const;
   TCommandDlg* Make(int command);
   std::unique_ptr<TCommandDlg> MakeDisplayDialog(int command, int32_t* position);
-  TDispWin& DisplayWindow(int command);
+  TMatWin& DisplayWindow(int command);
 
   struct Dialogs;
   MatFrame& model_;

@@ -28,8 +28,9 @@
 #include "gui/frame/mat_icon.h"
 #include "gui/frame/mode_banner.h"
 #include "gui/frame/picture_menus.h"
-#include "gui/matwin/disp_win.h"
+#include "gui/matwin/mat_win.h"
 #include "gui/toolkit/dialogs.h"
+#include "gui/toolkit/doc_win.h"
 #include "gui/toolkit/qt_text.h"
 #include "resources/named_ids.h"
 
@@ -81,30 +82,31 @@ void TMatFrame::SetUp() {
   setWindowIcon(ProgramIcon(MessageTable(msg::kProgramIconName)));
   ReadSettings();
   setAcceptDrops(true);
-  messages_ = new TOAKWin(host_, this);
-  messages_->readSettings = false;
-  messages_->writeSettings = false;
+  messages_ = new TDocWin(host_, this);
+  messages_->companions().readSettings = false;
+  messages_->companions().writeSettings = false;
   messages_->SetFileName("name.ext");
   messages_->state().version = kWindowVersion;
   messages_->SetUp();
   mode_ = model_.activeMode();
   LoadModeMenu();
-  lp_ = new TDispWin(model_, model_.lpDisplay(), "LPHELP", this);
-  echelon_ = new TDispWin(model_, model_.echelonDisplay(), "ECHHELP", this);
-  ops_ = new TDispWin(model_, model_.opsDisplay(), "OPERHELP", this);
-  for (TDispWin* w : {lp_, echelon_, ops_}) windows_[&w->document()] = w;
+  lp_ = new TMatWin(model_, model_.lpDisplay(), "LPHELP", this);
+  echelon_ = new TMatWin(model_, model_.echelonDisplay(), "ECHHELP", this);
+  ops_ = new TMatWin(model_, model_.opsDisplay(), "OPERHELP", this);
+  for (TMatWin* w : {lp_, echelon_, ops_}) windows_[&w->document()] = w;
   dialogs_ = std::make_unique<CommandDialogs>(model_, *this);
 }
 
 void TMatFrame::ReadSettings() {
   FrameSettingsFile s;
   if (!ReadFrameSettings(SettingsFolder(), s)) return;
-  maximiseOnStart_ = s.maximised;
-  optionA_ = s.optionA;
-  optionB_ = s.optionB;
+  const WindowPlacement& p = s.placement;
+  maximiseOnStart_ = p.maximised;
+  loadSecondFile_ = s.loadSecondFile;
+  reservedOption_ = s.reservedOption;
   QSize screen = ScreenSize();
-  if (RectFitsScreen(s.left, s.top, s.width, s.height, screen.width(), screen.height())) {
-    setGeometry(s.left, s.top, s.width, s.height);
+  if (PlacementFitsScreen(p, screen.width(), screen.height())) {
+    setGeometry(p.left, p.top, p.width, p.height);
   } else {
     int left = NextRandom() % 30;
     int top = NextRandom() % 30;
@@ -115,13 +117,9 @@ void TMatFrame::ReadSettings() {
 FrameSettingsFile TMatFrame::CurrentSettings() const {
   FrameSettingsFile s;
   QRect r = isMaximized() ? normalGeometry() : geometry();
-  s.left = r.x();
-  s.top = r.y();
-  s.width = r.width();
-  s.height = r.height();
-  s.maximised = isMaximized();
-  s.optionA = optionA_;
-  s.optionB = optionB_;
+  s.placement = {r.x(), r.y(), r.width(), r.height(), isMaximized()};
+  s.loadSecondFile = loadSecondFile_;
+  s.reservedOption = reservedOption_;
   return s;
 }
 
@@ -229,7 +227,7 @@ void TMatFrame::DocumentShown(MatrixDocument& d) {
   TMatWin* w = WindowOf(d);
   if (!w) return;
   w->Refresh();
-  w->state().hidden = false;
+  w->SetHiddenMark(false);
   w->show();
   w->raise();
 }
@@ -359,13 +357,13 @@ void TMatFrame::Command(int id) {
     case cmd::kAbout:
       ShowAboutBox(this);
       return;
-    case cmd::kOptionA:
-      optionA_ = !optionA_;
-      optionB_ = false;
+    case cmd::kToggleLoadSecondFile:
+      loadSecondFile_ = !loadSecondFile_;
+      reservedOption_ = false;
       return;
-    case cmd::kOptionB:
-      optionB_ = !optionB_;
-      optionA_ = false;
+    case cmd::kToggleReservedOption:
+      reservedOption_ = !reservedOption_;
+      loadSecondFile_ = false;
       return;
     case kExitCommand:
       close();
@@ -391,14 +389,19 @@ void TMatFrame::showEvent(QShowEvent* event) {
   TFileMsgWin::showEvent(event);
   if (firstPaintDone_) return;
   firstPaintDone_ = true;
-  QTimer::singleShot(0, this, [this] { FirstPaint(); });
+  QTimer::singleShot(0, this, [this] {
+    MaximiseIfStored();
+    OpenPendingFile();
+  });
 }
 
-void TMatFrame::FirstPaint() {
-  if (maximiseOnStart_) {
-    maximiseOnStart_ = false;
-    showMaximized();
-  }
+void TMatFrame::MaximiseIfStored() {
+  if (!maximiseOnStart_) return;
+  maximiseOnStart_ = false;
+  showMaximized();
+}
+
+void TMatFrame::OpenPendingFile() {
   if (!pendingFile_.empty()) {
     std::string path = std::move(pendingFile_);
     pendingFile_.clear();

@@ -6,7 +6,7 @@
 
 #include "app/frame/worked_logs.h"
 #include "core/documents/frame_settings.h"
-#include "gui/toolkit/file_msg_win.h"
+#include "gui/toolkit/doc_win.h"
 
 class QMenu;
 class QMimeData;
@@ -21,8 +21,6 @@ class MatFrame;
 class MatrixDocument;
 struct TextOutput;
 class TMatWin;
-class TDispWin;
-class TOAKWin;
 class TCalcDlg;
 class CommandDialogs;
 class ModeBanner;
@@ -36,10 +34,10 @@ class TMatFrame : public TFileMsgWin {
   ~TMatFrame() override;
 
   MatFrame& model() { return model_; }
-  TDispWin& lpDisplayWindow() { return *lp_; }
-  TDispWin& echelonDisplayWindow() { return *echelon_; }
-  TDispWin& opsDisplayWindow() { return *ops_; }
-  TOAKWin& messageWindow() { return *messages_; }
+  TMatWin& lpDisplayWindow() { return *lp_; }
+  TMatWin& echelonDisplayWindow() { return *echelon_; }
+  TMatWin& opsDisplayWindow() { return *ops_; }
+  TDocWin& messageWindow() { return *messages_; }
   CommandDialogs& commandDialogs() { return *dialogs_; }
   // The Calculate dialog once it was opened, else null.
   TCalcDlg* calcDialog() const { return calc_; }
@@ -50,7 +48,7 @@ class TMatFrame : public TFileMsgWin {
 
   // "tabulo [real]" and the others.
   std::string TitleText() const;
-  // The file named on the command line, opened on the first paint.
+  // The file named on the command line, opened once the frame is first shown.
   void SetPendingFile(const std::string& path) { pendingFile_ = path; }
   // A start of the program handed over its command-line text: restore and raise the frame, and
   // open the text as a file when it is longer than one character.
@@ -92,25 +90,29 @@ class TMatFrame : public TFileMsgWin {
   void SetUp();
   void ReadSettings();
   void LoadModeMenu();
-  void FirstPaint();
+  // Once the frame is first shown: it maximises when "tb.ini" said so, then opens the file
+  // named on the command line.
+  void MaximiseIfStored();
+  void OpenPendingFile();
   void ShowCalcDialog();
   void ShowWorkedStepper(EchelonForm form);
   QMenu* Popup(int index) const;
 
   MatFrame& model_;
   std::map<const MatrixDocument*, TMatWin*> windows_;
-  TDispWin* lp_ = nullptr;
-  TDispWin* echelon_ = nullptr;
-  TDispWin* ops_ = nullptr;
-  TOAKWin* messages_ = nullptr;
+  TMatWin* lp_ = nullptr;
+  TMatWin* echelon_ = nullptr;
+  TMatWin* ops_ = nullptr;
+  TDocWin* messages_ = nullptr;
   ModeBanner* banner_ = nullptr;
   TCalcDlg* calc_ = nullptr;
   std::unique_ptr<CommandDialogs> dialogs_;
   std::string pendingFile_;
   bool maximiseOnStart_ = false;
   bool firstPaintDone_ = false;
-  bool optionA_ = false;
-  bool optionB_ = true;
+  // The two stored options of "tb.ini".
+  bool loadSecondFile_ = false;
+  bool reservedOption_ = true;
   int mode_ = 0;
 };
 

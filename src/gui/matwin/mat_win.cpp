@@ -18,6 +18,7 @@
 #include "core/numbers/random.h"
 #include "gui/matwin/formats_menu.h"
 #include "gui/matwin/picture_windows.h"
+#include "gui/toolkit/client_height.h"
 #include "gui/toolkit/dialog_builder.h"
 #include "gui/toolkit/dialogs.h"
 #include "gui/toolkit/give_back_focus.h"
@@ -37,8 +38,8 @@ class GridArea : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (window_.PreparePicture(size(), devicePixelRatioF())) {
-      QPainter p(&window_.picture_);
+    if (window_.picture_.Prepare(size(), devicePixelRatioF())) {
+      QPainter p(&window_.picture_.pixmap());
       window_.PaintGrid(p);
     }
     QPainter(this).drawPixmap(0, 0, window_.picture());
@@ -81,18 +82,39 @@ int BarThickness() {
 
 }  // namespace
 
+TMatWin::TMatWin(MatFrame& model, MatrixDocument& document, QWidget* parent)
+    : TMatWin(model, document, parent, "MATMENU", std::string()) {}
+
+TMatWin::TMatWin(MatFrame& model, MatrixDocument& document, const std::string& helpName,
+                 QWidget* parent)
+    : TMatWin(model, document, parent, "LPMENU", helpName) {}
+
 TMatWin::TMatWin(MatFrame& model, MatrixDocument& document, QWidget* parent,
-                 const std::string& menu)
-    : TOAKWin(model.host(), parent), model_(model), doc_(document) {
+                 const std::string& menu, const std::string& helpName)
+    : TFileMsgWin(model.host(), parent),
+      model_(model),
+      doc_(document),
+      display_(!helpName.empty()) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  settingsName = "tabu.ini";
-  readSettings = false;
-  notesEnabled = true;
+  // The document owns what the window shows and edits; the window keeps only its own set-up.
+  BindToDocument(doc_.settings, doc_.window.print, doc_.window.placement, doc_.fileName,
+                 doc_.changed, doc_.hidden);
+  state_.version = kWindowVersion;
+  state_.fileKind = kMatrixFileKind;
+  companions_.settingsName = "tabu.ini";
+  companions_.readSettings = false;
+  companions_.notesEnabled = true;
   state_.helpNames[2] = "TBMFILEH";
   state_.helpNames[3] = "TBMEDITH";
   state_.helpNames[4] = "TBMMISCH";
-  slotTitles[0] = msg::kMatrixEntryFont;
-  slotTitles[6] = msg::kTextWindowFont;
+  if (display_) {
+    state_.helpNames[0] = helpName;
+    // The file menu's help names a text the program does not have; the matrix window's file
+    // help is the nearest one.
+    state_.helpNames[5] = "TBMMISCH";
+  }
+  fonts_.titles[0] = msg::kMatrixEntryFont;
+  fonts_.titles[6] = msg::kTextWindowFont;
   state_.roleTitles[0] = msg::kBackgroundRole;
   state_.roleTitles[4] = msg::kHighlightRole;
   state_.roleTitles[9] = msg::kBorderRole;
@@ -116,8 +138,8 @@ TMatWin::TMatWin(MatFrame& model, MatrixDocument& document, QWidget* parent,
   });
 
   LoadMenu(menu);
-  PullState();
-  SetUp();
+  companions_.SetUp();
+  colours_.FillBackground(*this);
   if (notesWindow())
     connect(notesWindow()->control()->document(), &QTextDocument::contentsChanged, this,
             [this] { SyncNotes(); });
@@ -125,16 +147,13 @@ TMatWin::TMatWin(MatFrame& model, MatrixDocument& document, QWidget* parent,
   Refresh();
 }
 
-TMatWin::~TMatWin() {
-  PullState();  // the settings file records this window's last settings
-}
+TMatWin::~TMatWin() = default;
 
 void TMatWin::PlaceAtStart() {
   QScreen* screen = QGuiApplication::primaryScreen();
   QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
-  const WindowFileHeader& w = doc_.window;
-  if (doc_.nameConfirmed &&
-      RectFitsScreen(w.left, w.top, w.width, w.height, size.width(), size.height())) {
+  const WindowPlacement& w = placement();
+  if (doc_.nameConfirmed && PlacementFitsScreen(w, size.width(), size.height())) {
     setGeometry(w.left, w.top, w.width, w.height);
   } else {
     int s = 2 * ScreenHeight() / 3;
@@ -148,44 +167,26 @@ void TMatWin::PlaceAtStart() {
 void TMatWin::RecordPlacement() {
   // A maximised window stores the rectangle it returns to.
   const QRect r = isMaximized() ? normalGeometry() : geometry();
-  WindowFileHeader& w = doc_.window;
-  w.left = r.x();
-  w.top = r.y();
-  w.width = r.width();
-  w.height = r.height();
-  w.maximised = isMaximized();
+  placement() = {r.x(), r.y(), r.width(), r.height(), isMaximized()};
 }
 
 void TMatWin::moveEvent(QMoveEvent* event) {
-  TOAKWin::moveEvent(event);
+  TFileMsgWin::moveEvent(event);
   RecordPlacement();
 }
 
 void TMatWin::resizeEvent(QResizeEvent* event) {
-  TOAKWin::resizeEvent(event);
+  TFileMsgWin::resizeEvent(event);
+  KeepMinimumClientHeight(*this);
+  colours_.FillBackground(*this);
+  picture_.MarkDirty();
+  update();
   RecordPlacement();
 }
 
-void TMatWin::PullState() {
-  state_.settings = doc_.settings;
-  state_.dialog = doc_.fileDialog;
-  state_.dialog.fileName = doc_.fileName;
-  state_.changed = doc_.changed;
-  state_.nameConfirmed = doc_.nameConfirmed;
-  state_.hidden = doc_.hidden;
-  state_.decimals = int16_t(doc_.format.decimals);
-  state_.fieldWidth = int16_t(doc_.format.fieldWidth);
-  state_.scientific = doc_.scientific;
-  state_.formatDialogKind =
-      doc_.kind() == mkInteger ? kWidthFormat : kWidthDecimalsScientificFormat;
-  state_.version = kWindowVersion;
-  state_.fileKind = kMatrixFileKind;
-}
-
-void TMatWin::PushState() {
-  doc_.settings = state_.settings;
-  doc_.changed = state_.changed;
-  doc_.hidden = state_.hidden;
+WindowFormat TMatWin::CurrentFormat() const {
+  return {doc_.kind() == mkInteger ? kWidthFormat : kWidthDecimalsScientificFormat,
+          doc_.format.decimals, doc_.format.fieldWidth, doc_.scientific};
 }
 
 void TMatWin::SyncNotes() {
@@ -217,14 +218,14 @@ void TMatWin::ComputeLayout() {
   vbar_->setPageStep(std::max(1, doc_.visibleRows - 1));
   vbar_->setValue(doc_.firstRow);
   updatingBars_ = false;
-  MarkPictureDirty();
+  picture_.MarkDirty();
 }
 
 void TMatWin::PaintGrid(QPainter& p) {
   const QColor background = Background();
   p.fillRect(0, 0, layout_.clientWidth, layout_.clientHeight, background);
   p.setFont(SlotFont(0));
-  const QColor ink = ToQColor(state_.settings.textColours[0]);
+  const QColor ink = WindowColours::ToQColor(settings().textColours[0]);
   for (const GridText& t : GridTexts(layout_, doc_)) {
     if (t.colourRole == kHighlightRole)
       PutHighlighted(p, t, ink, background);
@@ -239,8 +240,9 @@ void TMatWin::PutHighlighted(QPainter& p, const GridText& t, const QColor& ink,
   // Pale highlight colours vanish as text on a white background, above all on a projector: the
   // role's colour fills the entry's cell instead, framed, with a text colour that reads on it.
   const QColor fill = RoleColour(kHighlightRole);
-  const QColor text = ToQColor(ContrastingInk(ColourValue(fill), ColourValue(ink)));
-  const QColor frame = ToQColor(ContrastingInk(ColourValue(background), ColourValue(ink)));
+  const QColor text = WindowColours::ToQColor(ContrastingInk(ColourValue(fill), ColourValue(ink)));
+  const QColor frame =
+      WindowColours::ToQColor(ContrastingInk(ColourValue(background), ColourValue(ink)));
   QFontMetrics fm(p.font());
   const int pad = std::max(2, fm.averageCharWidth() / 2);
   const int width = std::max(fm.horizontalAdvance(ToQt(t.text)) + pad, layout_.columnWidth - pad);
@@ -258,7 +260,7 @@ void TMatWin::Repaint() {
     vbar_->setValue(doc_.firstRow);
     updatingBars_ = false;
   }
-  MarkPictureDirty();
+  picture_.MarkDirty();
   grid_->update();
 }
 
@@ -266,25 +268,24 @@ void TMatWin::Refresh() {
   if (doc_.placeFromFile) {
     // A file read into the document brings the window's place; it opens normal-sized.
     doc_.placeFromFile = false;
-    doc_.window.maximised = false;
+    placement().maximised = false;
     setWindowState(windowState() & ~Qt::WindowMaximized);
     PlaceAtStart();
   }
-  PullState();
   if (notesWindow() && notesWindow()->textCopy() != doc_.notes) {
     settingNotes_ = true;
     notesWindow()->SetNotesText(doc_.notes);
     settingNotes_ = false;
   }
   if (doc_.layoutDirty) ComputeLayout();
-  UpdateBackground();
+  colours_.FillBackground(*this);
   SetTitle(false);
   UpdateMenuChecks();
   Repaint();
 }
 
 std::string TMatWin::TitleText() const {
-  if (doc_.chainRunning) return MessageTable(msg::kEscCancelsAdvance);
+  if (doc_.chainRunning && !display_) return MessageTable(msg::kEscCancelsAdvance);
   return doc_.title;
 }
 
@@ -340,7 +341,6 @@ bool TMatWin::EditOnce(int32_t row, int32_t column) {
   }
   Status s = doc_.EditEntry(row, column, text);
   if (s != kOk) model_.ShowError(s);
-  state_.changed = doc_.changed;
   return s == kOk;
 }
 
@@ -350,7 +350,7 @@ void TMatWin::ShowText(const TextOutput& text) {
   w->PutText(text.text);
   w->setWindowTitle(ToQt(text.title));
   w->SetFileName(text.fileName);
-  w->state().hidden = false;
+  w->SetHiddenMark(false);
   w->show();
   w->raise();
 }
@@ -361,21 +361,22 @@ bool TMatWin::Save() {
     doc_.fileDialog = {MessageTable(msg::kFirstMatrixFilter + ModeOfKind(doc_.kind())),
                        KindExtension(doc_.kind()), doc_.fileName};
   bool saved = doc_.Save(host_);
-  PullState();
   SetTitle(false);
   if (saved && notesWindow()) notesWindow()->SetNotesTitle();
   return saved;
 }
 
 bool TMatWin::AskSaveChanges() {
-  bool ok = doc_.AskSaveChanges(host_);
-  PullState();
-  return ok;
+  return doc_.AskSaveChanges(host_);
 }
 
 void TMatWin::Hide() {
-  TOAKWin::Hide();
-  doc_.hidden = true;
+  companions_.HideAll();
+  TFileMsgWin::Hide();
+}
+
+void TMatWin::ShowHelp(const std::string& name, const std::string& topic) {
+  companions_.ShowHelp(name, topic);
 }
 
 void TMatWin::closeEvent(QCloseEvent* event) {
@@ -385,15 +386,8 @@ void TMatWin::closeEvent(QCloseEvent* event) {
   if (!doc_.editing) Hide();
 }
 
-void TMatWin::FormatCommand() {
-  PullState();
-  TOAKWin::FormatCommand();
-}
-
 Status TMatWin::ApplyFormat(int decimals, int fieldWidth, bool scientific) {
-  Status s = doc_.ApplyFormat(decimals, fieldWidth, scientific);
-  PullState();
-  return s;
+  return doc_.ApplyFormat(decimals, fieldWidth, scientific);
 }
 
 void TMatWin::FormatChanged() {
@@ -402,14 +396,12 @@ void TMatWin::FormatChanged() {
 }
 
 void TMatWin::FontChanged(int slot) {
-  PushState();
   if (slot == 0) ComputeLayout();
   Repaint();
 }
 
 void TMatWin::ColourRoleChanged(int) {
-  doc_.settings = state_.settings;
-  UpdateBackground();
+  colours_.FillBackground(*this);
   Repaint();
 }
 
@@ -446,8 +438,11 @@ bool TMatWin::CommandEnabled(int id) {
       return doc_.firstRow > 0;
     case cmd::kScrollDown:
       return doc_.firstRow + doc_.visibleRows < m.rows;
-    default:
-      return FormatsCommandEnabled(model_, doc_, id) && TOAKWin::CommandEnabled(id);
+    default: {
+      bool enabled = true;
+      if (!companions_.CommandEnabled(id, enabled)) enabled = TFileMsgWin::CommandEnabled(id);
+      return FormatsCommandEnabled(model_, doc_, id) && enabled;
+    }
   }
 }
 
@@ -458,8 +453,31 @@ void TMatWin::Scroll(int columns, int rows) {
   Repaint();
 }
 
+bool TMatWin::DisplayCommand(int id) {
+  const StepsOf steps = &doc_ == &model_.echelonDisplay() ? StepsOf::kEchelon
+                        : &doc_ == &model_.opsDisplay()   ? StepsOf::kOps
+                                                          : StepsOf::kLp;
+  switch (id) {
+    case cmd::kExportProgramText:
+      model_.ExportMatrixText(doc_);
+      return true;
+    case kShowStepsCommand:
+      model_.ShowSteps(steps);
+      return true;
+    case kStepsLatexCommand:
+      model_.ExportStepsCommand(steps, StepsForm::kLatex);
+      return true;
+    case kStepsMarkdownCommand:
+      model_.ExportStepsCommand(steps, StepsForm::kMarkdown);
+      return true;
+    default:
+      return false;
+  }
+}
+
 void TMatWin::Command(int id) {
   bool (*edit)(Host&, MatrixDocument&) = nullptr;
+  if (display_ && DisplayCommand(id)) return;
   if (RunFormatsCommand(model_, doc_, id)) {
     UpdateMenuChecks();
     return;
@@ -534,9 +552,9 @@ void TMatWin::Command(int id) {
       edit = SwapColumnsCommand;
       break;
     default:
-      PullState();
-      TOAKWin::Command(id);
-      PushState();
+      if (companions_.Command(id)) return;
+      if (fonts_.Command(id, [this] { fonts_.ChooseFont(1); })) return;
+      TFileMsgWin::Command(id);
       return;
   }
   if (edit(host_, doc_)) Refresh();

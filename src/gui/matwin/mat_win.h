@@ -2,29 +2,50 @@
 #include <string>
 
 #include "app/document/grid_layout.h"
-#include "gui/toolkit/oak_win.h"
+#include "gui/toolkit/companion_windows.h"
+#include "gui/toolkit/file_msg_win.h"
+#include "gui/toolkit/font_slots.h"
+#include "gui/toolkit/offscreen_picture.h"
+#include "gui/toolkit/window_colours.h"
 
 class QScrollBar;
 
-// The matrix window: a view of one matrix document. It draws the grid with row and column
-// numbers into an off-screen picture, scrolls, opens the edit box over a clicked entry (once, or
-// as a continuous chain), and runs the commands of its menu on the document.
+// The matrix window: a view of one matrix document, whose fonts, colours, print values,
+// placement and marks it edits in place. It draws the grid with row and column numbers into an
+// off-screen picture, scrolls, opens the edit box over a clicked entry (once, or as a continuous
+// chain), and runs the commands of its menu on the document. A display window (linear
+// programming, echelon, row operations) is one over a display document: menu "LPMENU", its own
+// help text, the document's title as caption, the highlighted cell and the steps commands.
 namespace tabulo {
 
 class MatFrame;
 class MatrixDocument;
+class TPreTextWin;
+class TColWin;
 struct TextOutput;
 
-class TMatWin : public TOAKWin {
+class TMatWin : public TFileMsgWin {
   Q_OBJECT
 
  public:
-  // `menu` is the menu and key table ("MATMENU"; display windows "LPMENU").
-  TMatWin(MatFrame& model, MatrixDocument& document, QWidget* parent,
-          const std::string& menu = "MATMENU");
+  // A matrix window over a lettered document.
+  TMatWin(MatFrame& model, MatrixDocument& document, QWidget* parent);
+  // A display window; `helpName` is the display's own help text ("LPHELP", "ECHHELP",
+  // "OPERHELP").
+  TMatWin(MatFrame& model, MatrixDocument& document, const std::string& helpName, QWidget* parent);
   ~TMatWin() override;
 
   MatrixDocument& document() { return doc_; }
+  TPreTextWin* helpWindow() const { return companions_.help(); }
+  TPreTextWin* exportWindow() const { return companions_.exportWindow(); }
+  TPreTextWin* notesWindow() const { return companions_.notes(); }
+  TColWin* colourWindow() const { return companions_.colours(); }
+  QFont SlotFont(int slot) const { return fonts_.SlotFont(slot); }
+  QColor Background() const { return colours_.Background(); }
+  QColor RoleColour(int role) const { return colours_.RoleColour(role); }
+  const QPixmap& picture() const { return picture_.pixmap(); }
+  // The grid is drawn again at the next paint.
+  void MarkPictureDirty() { picture_.MarkDirty(); }
   const GridLayout& layout() const { return layout_; }
   QWidget* gridArea() const { return grid_; }
   QScrollBar* horizontalBar() const { return hbar_; }
@@ -49,19 +70,21 @@ class TMatWin : public TOAKWin {
   // Puts a text the model produced into the export text window and shows it.
   void ShowText(const TextOutput& text);
 
-  // The caption: the letter, or "Esc cancela autoavanço" while a chain runs.
-  virtual std::string TitleText() const;
+  // The caption: the letter, or "Esc cancela autoavanço" while a chain runs; a display
+  // window's title.
+  std::string TitleText() const;
   void SetTitle(bool saving, const std::string& suffix = std::string()) override;
 
   bool Save() override;
   bool AskSaveChanges() override;
   void Hide() override;
-  void FormatCommand() override;
+  void ShowHelp(const std::string& name, const std::string& topic) override;
+  WindowFormat CurrentFormat() const override;
   Status ApplyFormat(int decimals, int fieldWidth, bool scientific) override;
   void FormatChanged() override;
   void FontChanged(int slot) override;
   void ColourRoleChanged(int role) override;
-  void UpdateMenuChecks() override;
+  void UpdateMenuChecks();
   bool CommandEnabled(int id) override;
   void Command(int id) override;
 
@@ -69,16 +92,16 @@ class TMatWin : public TOAKWin {
   MatFrame& model_;
   MatrixDocument& doc_;
 
-  // The document's settings, marks and format copied into the window's chain, and the
-  // window's back (what the toolkit's font, colour and notes commands changed).
-  void PullState();
-  void PushState();
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   friend class GridArea;
+  TMatWin(MatFrame& model, MatrixDocument& document, QWidget* parent, const std::string& menu,
+          const std::string& helpName);
+  // The display window's own commands: true when `id` was one.
+  bool DisplayCommand(int id);
   // One box over an entry: true when the text was taken (the chain may go on).
   bool EditOnce(int32_t row, int32_t column);
   void Repaint();
@@ -93,10 +116,15 @@ class TMatWin : public TOAKWin {
   void RecordPlacement();
   void SyncNotes();
 
+  FontSlots fonts_{*this};
+  WindowColours colours_{*this};
+  OffscreenPicture picture_;
+  CompanionWindows companions_{*this};
   QWidget* grid_;
   QScrollBar* hbar_;
   QScrollBar* vbar_;
   GridLayout layout_;
+  const bool display_;
   bool updatingBars_ = false;
   bool settingNotes_ = false;
   int32_t editPosition_[2] = {-1, -1};

@@ -3,9 +3,11 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include "app/message_table.h"
 #include "app/toolkit/colours.h"
+#include "gui/toolkit/client_height.h"
 #include "gui/toolkit/dialog_builder.h"
 #include "gui/toolkit/qt_text.h"
 #include "resources/named_ids.h"
@@ -61,9 +63,10 @@ void TEditRGBDlg::Command(int id) {
   }
 }
 
-TColWin::TColWin(Host& host, TPreWin* owner) : TPreWin(host, owner), owner_(owner) {
+TColWin::TColWin(Host& host, TFileMsgWin* owner) : TFileMsgWin(host, owner), owner_(owner) {
   setWindowFlags(Qt::Window);
-  state_.settings.colourIndices[0] = 19;
+  settings().colourIndices[0] = 19;
+  colours_.FillBackground(*this);
   area_ = new ColourArea(*this);
   setCentralWidget(area_);
   LoadMenu("COLMENU");
@@ -91,35 +94,35 @@ void TColWin::OpenForRole(int16_t* index, int option, int titleEntry,
   option_ = option;
   titleEntry_ = titleEntry;
   titleText_ = titleText;
-  if (owner_) state_.settings.palette = owner_->state().settings.palette;
+  if (owner_) settings().palette = owner_->settings().palette;
   rgb_->Refresh();
   TitleForRole();
   show();
   raise();
-  state_.hidden = false;
-  MarkPictureDirty();
+  SetHiddenMark(false);
+  picture_.MarkDirty();
   area_->update();
 }
 
 void TColWin::PaintArea(QPainter& painter, const QSize& size) {
-  if (PreparePicture(size, area_->devicePixelRatioF())) {
-    QPainter p(&picture_);
-    p.fillRect(QRect(QPoint(0, 0), size), Background());
+  if (picture_.Prepare(size, area_->devicePixelRatioF())) {
+    QPainter p(&picture_.pixmap());
+    p.fillRect(QRect(QPoint(0, 0), size), colours_.Background());
     ColourGrid grid(size.width(), size.height());
     p.setPen(Qt::black);
     for (int entry = 0; entry <= kWhiteIndex; ++entry) {
       QRect cell = ToQRect(grid.Cell(entry));
-      p.fillRect(cell, PaletteColour(entry));
+      p.fillRect(cell, colours_.PaletteColour(entry));
       p.drawRect(cell.adjusted(0, 0, -1, -1));
     }
     QRect bar = ToQRect(grid.Bar());
-    p.fillRect(bar, PaletteColour(currentEntry()));
+    p.fillRect(bar, colours_.PaletteColour(currentEntry()));
     p.setPen(QPen(Qt::black, 2));
     p.drawRect(bar.adjusted(1, 1, -1, -1));
     // The selected cell carries the same frame as the bar.
     p.drawRect(ToQRect(grid.Cell(currentEntry())).adjusted(1, 1, -1, -1));
   }
-  painter.drawPixmap(0, 0, picture_);
+  painter.drawPixmap(0, 0, picture_.pixmap());
 }
 
 void TColWin::LeftClick(int x, int y) {
@@ -127,7 +130,7 @@ void TColWin::LeftClick(int x, int y) {
   int entry = grid.EntryAt(x, y);
   if (entry < 0 || !index_) return;
   *index_ = int16_t(entry);
-  MarkPictureDirty();
+  picture_.MarkDirty();
   area_->update();
   if (owner_) owner_->ColourRoleChanged(option_);
   if (RgbEditable(entry))
@@ -153,31 +156,39 @@ Status TColWin::ApplyParts(const std::string& red, const std::string& green,
     return status;
   }
   auto entry = size_t(currentEntry());
-  state_.settings.palette[entry] = colour;
+  settings().palette[entry] = colour;
   if (owner_) {
-    owner_->state().settings.palette[entry] = colour;
+    owner_->settings().palette[entry] = colour;
     owner_->ColourRoleChanged(option_);
   }
-  MarkPictureDirty();
+  picture_.MarkDirty();
   area_->update();
   return kOk;
 }
 
 void TColWin::Hide() {
   rgb_->HideDialog();
-  TPreWin::Hide();
+  TFileMsgWin::Hide();
 }
 
 void TColWin::Command(int id) {
   if (id == cmd::kClose)
     Hide();
   else
-    TPreWin::Command(id);
+    TFileMsgWin::Command(id);
 }
 
 void TColWin::closeEvent(QCloseEvent* event) {
   event->ignore();
   Hide();
+}
+
+void TColWin::resizeEvent(QResizeEvent* event) {
+  TFileMsgWin::resizeEvent(event);
+  KeepMinimumClientHeight(*this);
+  colours_.FillBackground(*this);
+  picture_.MarkDirty();
+  update();
 }
 
 }  // namespace tabulo

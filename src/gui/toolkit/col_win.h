@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
 
-#include "gui/toolkit/pre_win.h"
+#include "gui/toolkit/file_msg_win.h"
+#include "gui/toolkit/offscreen_picture.h"
 #include "gui/toolkit/t_dlg.h"
+#include "gui/toolkit/window_colours.h"
 
 // The colour window: its own copy of the owner's palette drawn as 28 cells and a bar with the
 // role's current colour; a left click picks an entry for the role, a right click on the bar
@@ -30,11 +32,11 @@ class TEditRGBDlg : public TDlg {
   int32_t position_[2] = {-1, -1};
 };
 
-class TColWin : public TPreWin {
+class TColWin : public TFileMsgWin {
   Q_OBJECT
 
  public:
-  TColWin(Host& host, TPreWin* owner);
+  TColWin(Host& host, TFileMsgWin* owner);
   ~TColWin() override;
 
   // Opens the window for one role of the owner: `index` is the role's palette index, edited in
@@ -43,7 +45,7 @@ class TColWin : public TPreWin {
                    const std::string& titleText = std::string());
 
   int currentEntry() const { return index_ ? PaletteIndex(*index_) : 0; }
-  uint32_t entryColour(int entry) const { return state_.settings.palette[size_t(entry)]; }
+  uint32_t entryColour(int entry) const { return settings().palette[size_t(entry)]; }
   TEditRGBDlg& rgbDialog() { return *rgb_; }
 
   // The mouse rules, in client coordinates of the colour area.
@@ -55,18 +57,22 @@ class TColWin : public TPreWin {
   // Draws the picture of the client area (also used for saving a picture of the window).
   void PaintArea(QPainter& painter, const QSize& size);
   QWidget* area() const { return area_; }
+  const QPixmap& picture() const { return picture_.pixmap(); }
 
   void Hide() override;
   void Command(int id) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   static int PaletteIndex(int index);
   void TitleForRole();
 
-  TPreWin* owner_;
+  WindowColours colours_{*this};
+  OffscreenPicture picture_;
+  TFileMsgWin* owner_;
   QWidget* area_;
   TEditRGBDlg* rgb_;
   int16_t* index_ = nullptr;

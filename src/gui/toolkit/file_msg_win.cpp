@@ -1,21 +1,17 @@
 #include "gui/toolkit/file_msg_win.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 #include <filesystem>
 
 #include "app/message_table.h"
 #include "app/toolkit/ask_input.h"
 #include "app/toolkit/format_rules.h"
-#include "app/toolkit/menu_resource.h"
 #include "core/documents/file_io.h"
 #include "core/numbers/random.h"
+#include "gui/toolkit/font_slots.h"
 #include "gui/toolkit/format_dlg.h"
 #include "gui/toolkit/margins_dlg.h"
 #include "gui/toolkit/qt_text.h"
@@ -24,7 +20,23 @@
 namespace tabulo {
 
 TFileMsgWin::TFileMsgWin(Host& host, QWidget* parent) : QMainWindow(parent), host_(host) {
+  state_.settings = WindowState(FontSlots::ScreenDpi()).settings;
   PlaceAtDefaultRect();
+}
+
+void TFileMsgWin::BindToDocument(WindowSettingsBlock& settings, PrintSettings& print,
+                                 WindowPlacement& placement, std::string& fileName, bool& changed,
+                                 bool& hidden) {
+  settings_ = &settings;
+  print_ = &print;
+  placement_ = &placement;
+  fileName_ = &fileName;
+  changed_ = &changed;
+  hidden_ = &hidden;
+}
+
+WindowFormat TFileMsgWin::CurrentFormat() const {
+  return {state_.formatDialogKind, state_.decimals, state_.fieldWidth, state_.scientific};
 }
 
 int TFileMsgWin::AskUser(const std::string& title, const std::string& text, AskKind kind) {
@@ -45,7 +57,7 @@ int TFileMsgWin::AskNumber(int titleEntry, int promptEntry, int32_t lowest, int3
 }
 
 bool TFileMsgWin::AskSaveChanges() {
-  if (!state_.changed) return true;
+  if (!changed()) return true;
   int answer =
       AskUser(MessageTable(msg::kWarning), SaveChangesText(fileName()), AskKind::kYesNoCancel);
   if (answer == kAnswerYes) return Save();
@@ -127,7 +139,7 @@ void TFileMsgWin::CloseAsking() {
 
 void TFileMsgWin::Hide() {
   hide();
-  state_.hidden = true;
+  SetHiddenMark(true);
 }
 
 void TFileMsgWin::ShowHelp(const std::string&, const std::string&) {}
@@ -146,13 +158,13 @@ void TFileMsgWin::FormatCommand() {
 }
 
 void TFileMsgWin::MarginsCommand() {
-  const PrintSettings before = state_.print;
-  TPrnSpecsDlg dialog(*this, state_.print, state_.marginsKind);
+  const PrintSettings before = print();
+  TPrnSpecsDlg dialog(*this, print(), state_.marginsKind);
   if (dialog.Run() != kAnswerOk) {
-    state_.print = before;
+    print() = before;
     return;
   }
-  if (SettingEditsCount()) state_.changed = true;
+  if (SettingEditsCount()) SetChanged(true);
 }
 
 bool TFileMsgWin::CommandEnabled(int) {
@@ -196,62 +208,16 @@ void TFileMsgWin::Command(int id) {
   }
 }
 
-QMenu* TFileMsgWin::BuildPopup(const MenuItem& popup) {
-  auto* menu = new QMenu(ToQt(popup.text), this);
-  for (const MenuItem& item : popup.items) {
-    if (item.popup) {
-      menu->addMenu(BuildPopup(item));
-      continue;
-    }
-    if (item.text.empty()) {
-      menu->addSeparator();
-      continue;
-    }
-    QString text = ToQt(MenuItemLabel(item.text));
-    std::string key = MenuItemKeyName(item.text);
-    if (!key.empty()) text += "\t" + QString::fromStdString(key);
-    QAction* action = menu->addAction(text);
-    action->setObjectName(QString::number(item.id));
-    int id = item.id;
-    connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
-    actions_[id] = action;
-  }
-  connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-    for (QAction* a : menu->actions())
-      if (!a->objectName().isEmpty()) a->setEnabled(CommandEnabled(a->objectName().toInt()));
-  });
-  return menu;
-}
-
 void TFileMsgWin::LoadMenu(const std::string& name) {
-  QMenuBar* bar = menuBar();
-  bar->clear();
-  actions_.clear();
-  for (const MenuItem& item : FindMenu(name)) {
-    if (item.popup) {
-      bar->addMenu(BuildPopup(item));
-      continue;
-    }
-    QAction* action = bar->addAction(ToQt(MenuItemLabel(item.text)));
-    action->setObjectName(QString::number(item.id));
-    int id = item.id;
-    connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
-    actions_[id] = action;
-  }
-  for (const KeyBinding& binding : FindKeyTable(name)) {
-    auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(binding.key)), this);
-    int id = binding.id;
-    connect(shortcut, &QShortcut::activated, this, [this, id] { RunCommand(id); });
-  }
+  menus_.Load(name);
 }
 
 QAction* TFileMsgWin::CommandAction(int id) const {
-  auto it = actions_.find(id);
-  return it == actions_.end() ? nullptr : it->second;
+  return menus_.Action(id);
 }
 
 void TFileMsgWin::UpdateEnablers() {
-  for (auto& [id, action] : actions_) action->setEnabled(CommandEnabled(id));
+  menus_.UpdateEnablers();
 }
 
 int TFileMsgWin::ScreenHeight() {
@@ -265,10 +231,11 @@ int TFileMsgWin::CaptionAndMenuHeight() {
 
 void TFileMsgWin::PlaceAtDefaultRect() {
   int s = 2 * ScreenHeight() / 3;
-  state_.left = NextRandom() % 80;
-  state_.top = NextRandom() % 30 + CaptionAndMenuHeight();
-  state_.width = state_.height = s;
-  setGeometry(state_.left, state_.top, state_.width, state_.height);
+  WindowPlacement& p = placement();
+  p.left = NextRandom() % 80;
+  p.top = NextRandom() % 30 + CaptionAndMenuHeight();
+  p.width = p.height = s;
+  setGeometry(p.left, p.top, p.width, p.height);
 }
 
 }  // namespace tabulo

@@ -1,19 +1,21 @@
 #pragma once
 #include <QMainWindow>
-#include <map>
 #include <string>
 
 #include "app/host.h"
-#include "app/toolkit/menu_resource.h"
+#include "app/toolkit/format_rules.h"
 #include "app/toolkit/window_state.h"
 #include "core/status.h"
+#include "gui/toolkit/window_menus.h"
 
 class QAction;
-class QMenu;
 
-// The first link of the document window chain: file name and dialog state, the changed,
-// confirmed and hidden marks, the number format, the message operations, the save and open
-// flow, help commands, and the command routing of menus and key tables.
+// The common base of the program's windows: file name and dialog state, the changed, confirmed
+// and hidden marks, the number format, the message operations, the save and open flow, help
+// commands, and the command routing (the menus and key tables are its WindowMenus). The windows
+// hold what else they use (font slots, colours, an off-screen picture, companion windows) as
+// companions, which reach the window's state through the accessors here and report back
+// through its hooks.
 namespace tabulo {
 
 class TFileMsgWin : public QMainWindow {
@@ -23,10 +25,25 @@ class TFileMsgWin : public QMainWindow {
   explicit TFileMsgWin(Host& host, QWidget* parent = nullptr);
 
   Host& host() { return host_; }
+  // The window's own state. What it shows and edits of a document (fonts and colours, print
+  // values, placement, file name, changed and hidden marks) is reached through the accessors
+  // below: a window over a document of the model finds it in that document.
   WindowState& state() { return state_; }
   const WindowState& state() const { return state_; }
-  const std::string& fileName() const { return state_.dialog.fileName; }
-  void SetFileName(const std::string& name) { state_.dialog.fileName = name; }
+  WindowSettingsBlock& settings() { return *settings_; }
+  const WindowSettingsBlock& settings() const { return *settings_; }
+  PrintSettings& print() { return *print_; }
+  const PrintSettings& print() const { return *print_; }
+  WindowPlacement& placement() { return *placement_; }
+  const WindowPlacement& placement() const { return *placement_; }
+  bool changed() const { return *changed_; }
+  void SetChanged(bool changed) { *changed_ = changed; }
+  bool hiddenMark() const { return *hidden_; }
+  void SetHiddenMark(bool hidden) { *hidden_ = hidden; }
+  const std::string& fileName() const { return *fileName_; }
+  void SetFileName(const std::string& name) { *fileName_ = name; }
+  // The format the number-format dialog starts from.
+  virtual WindowFormat CurrentFormat() const;
 
   // --- messages, through the host ---
   // 1 ok, 6 sim, 7 não, 2 cancel or Escape.
@@ -46,7 +63,7 @@ class TFileMsgWin : public QMainWindow {
   virtual bool AskSaveChanges();
   // The save flow; true when the document was written.
   virtual bool Save();
-  virtual void MarkUnchanged() { state_.changed = false; }
+  virtual void MarkUnchanged() { SetChanged(false); }
   // The title: the file name without extension, "salvar mudanças para " in front while saving.
   virtual void SetTitle(bool saving, const std::string& suffix = std::string());
   virtual void OpenCommand();
@@ -64,6 +81,10 @@ class TFileMsgWin : public QMainWindow {
   void MarginsCommand();
   // Whether edits of the window's settings (margins, colours) count as changes.
   virtual bool SettingEditsCount() const { return state_.colourEditsCount; }
+  // What the companions report: a font was picked for a slot; a colour role or the palette
+  // changed (the colour window passes the role's option).
+  virtual void FontChanged(int) {}
+  virtual void ColourRoleChanged(int) {}
 
   // --- commands ---
   // Runs the command when its enabler allows it.
@@ -83,14 +104,24 @@ class TFileMsgWin : public QMainWindow {
   void PlaceAtDefaultRect();
   static int ScreenHeight();
   static int CaptionAndMenuHeight();
+  // Makes the window show and edit a document's own fields in place of its own state's.
+  void BindToDocument(WindowSettingsBlock& settings, PrintSettings& print,
+                      WindowPlacement& placement, std::string& fileName, bool& changed,
+                      bool& hidden);
 
   Host& host_;
   WindowState state_;
   int32_t formatDialogPosition_[2] = {-1, -1};
 
  private:
-  QMenu* BuildPopup(const MenuItem& popup);
-  std::map<int, QAction*> actions_;
+  WindowSettingsBlock* settings_ = &state_.settings;
+  PrintSettings* print_ = &state_.print;
+  WindowPlacement* placement_ = &state_.placement;
+  std::string* fileName_ = &state_.dialog.fileName;
+  bool* changed_ = &state_.changed;
+  bool* hidden_ = &state_.hidden;
+
+  WindowMenus menus_{*this};
 };
 
 }  // namespace tabulo

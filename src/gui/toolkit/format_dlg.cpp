@@ -9,19 +9,16 @@
 namespace tabulo {
 
 TFWDlg::TFWDlg(TFileMsgWin& window, int32_t* position)
-    : TDlg(&window, FormatTemplateName(window.state().formatDialogKind), position),
+    : TDlg(&window, FormatTemplateName(window.CurrentFormat().dialogKind), position),
       window_(window) {
-  const WindowState& s = window.state();
+  const WindowFormat s = window.CurrentFormat();
   SetControlText(this, ctl::kEdit1, std::to_string(s.decimals));
   SetControlText(this, ctl::kEdit2, std::to_string(s.fieldWidth));
   SetControlChecked(this, ctl::kCheck1, s.scientific);
-  SetControlChecked(this, ctl::kCheck2, s.secondOption);
-  SetControlChecked(this, ctl::kRadio1, s.choice);
-  SetControlChecked(this, ctl::kRadio2, !s.choice);
 }
 
 bool TFWDlg::CanClose() {
-  const WindowState& s = window_.state();
+  const WindowFormat s = window_.CurrentFormat();
   int decimals =
       ControlById(this, ctl::kEdit1) ? ParseInt(ControlText(this, ctl::kEdit1)) : s.decimals;
   int width =
@@ -33,9 +30,6 @@ bool TFWDlg::CanClose() {
     window_.ShowErrorMessage(status);
     return false;
   }
-  if (ControlById(this, ctl::kCheck2))
-    window_.state().secondOption = ControlChecked(this, ctl::kCheck2);
-  if (ControlById(this, ctl::kRadio1)) window_.state().choice = ControlChecked(this, ctl::kRadio1);
   return true;
 }
 

@@ -14,7 +14,6 @@
 #include "app/toolkit/text_document.h"
 #include "app/toolkit/text_search.h"
 #include "core/numbers/random.h"
-#include "gui/toolkit/oak_win.h"
 #include "gui/toolkit/printing.h"
 #include "gui/toolkit/qt_text.h"
 #include "resources/named_ids.h"
@@ -31,7 +30,7 @@ constexpr int kPdfFilter = 2302;
 TPreTextWin::TPreTextWin(Host& host, QWidget* owner, const std::string& title,
                          const std::string& fileName, const std::string& text, int fontSlot,
                          const std::string& menuName)
-    : TFontWin(host, owner), fontSlot_(fontSlot) {
+    : TFileMsgWin(host, owner), fontSlot_(fontSlot) {
   setWindowFlags(Qt::Window);
   state_.dialog.filter = MessageTable(msg::kTextFilter);
   state_.dialog.defaultExtension = "txt";
@@ -159,9 +158,8 @@ int TPreTextWin::PrintTo(QPrinter& printer) {
   RefreshTextCopy();
   std::string title = FileNamePart(fileName()).substr(0, 31);
   auto slot = size_t(fontSlot_);
-  return PrintTextout(printer, title, textCopy_, state_.settings.fonts[slot],
-                      state_.settings.pointSizes[slot], state_.print.values[1],
-                      state_.print.values[2]);
+  return PrintTextout(printer, title, textCopy_, settings().fonts[slot],
+                      settings().pointSizes[slot], print().values[1], print().values[2]);
 }
 
 void TPreTextWin::PrintCommand() {
@@ -185,8 +183,9 @@ void TPreTextWin::PrintCommand() {
 }
 
 bool TPreTextWin::MayClose() {
+  if (notesOwner_) return true;
   if (!control_->document()->isModified()) return true;
-  state_.changed = true;
+  SetChanged(true);
   return AskSaveChanges();
 }
 
@@ -198,7 +197,7 @@ void TPreTextWin::closeEvent(QCloseEvent* event) {
 }
 
 void TPreTextWin::MarkUnchanged() {
-  TFontWin::MarkUnchanged();
+  TFileMsgWin::MarkUnchanged();
   control_->document()->setModified(false);
 }
 
@@ -219,10 +218,6 @@ Status TPreTextWin::OpenDocument() {
   return kOk;
 }
 
-void TPreTextWin::SecondFontEntry() {
-  if (ChooseFont(fontSlot_)) ApplyFont();
-}
-
 bool TPreTextWin::CommandEnabled(int id) {
   switch (id) {
     case cmd::kSave:
@@ -235,7 +230,7 @@ bool TPreTextWin::CommandEnabled(int id) {
     case cmd::kFindNext:
       return !searchText.empty();
     default:
-      return TFontWin::CommandEnabled(id);
+      return TFileMsgWin::CommandEnabled(id);
   }
 }
 
@@ -278,27 +273,34 @@ void TPreTextWin::Command(int id) {
       SearchHelp();
       return;
     default:
-      TFontWin::Command(id);
+      if (fonts_.Command(id, [this] {
+            if (fonts_.ChooseFont(fontSlot_)) ApplyFont();
+          }))
+        return;
+      TFileMsgWin::Command(id);
   }
 }
 
-TNoteWin::TNoteWin(Host& host, TOAKWin* owner, const std::string& fileName)
-    : TPreTextWin(host, owner, std::string(), fileName, std::string(), 6, "NOTEMENU"),
-      owner_(owner) {}
+TPreTextWin* TPreTextWin::NewNotes(Host& host, TFileMsgWin& owner, const std::string& fileName) {
+  auto* notes =
+      new TPreTextWin(host, &owner, std::string(), fileName, std::string(), 6, "NOTEMENU");
+  notes->notesOwner_ = &owner;
+  return notes;
+}
 
-void TNoteWin::ClearNotes() {
+void TPreTextWin::ClearNotes() {
   PutText(std::string());
   SetNotesTitle();
 }
 
-void TNoteWin::SetNotesTitle() {
-  std::string name = owner_ ? BaseName(owner_->fileName()) : std::string();
+void TPreTextWin::SetNotesTitle() {
+  std::string name = notesOwner_ ? BaseName(notesOwner_->fileName()) : std::string();
   setWindowTitle(ToQt(MessageTable(msg::kBlankTitle) + " [" + name + "]"));
 }
 
-void TNoteWin::Hide() {
-  TPreTextWin::Hide();
-  if (owner_) owner_->state().changed = true;
+void TPreTextWin::Hide() {
+  TFileMsgWin::Hide();
+  if (notesOwner_) notesOwner_->SetChanged(true);
 }
 
 }  // namespace tabulo

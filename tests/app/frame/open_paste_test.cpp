@@ -53,7 +53,8 @@ TEST_F(OpenPaste, OpenedFileBringsItsRectangleColoursAndFonts) {
   frame.StoreMatrix(mkReal, 1, TMatData{mkReal, 1, 1, {{1, 0}}, {}});
   frame.StoreMatrix(mkReal, 2, TMatData{mkReal, 1, 1, {{2, 0}}, {}});
   MatrixDocument* a = frame.workspace().At(mkReal, 1);
-  a->window.left = 33, a->window.top = 44, a->window.width = 555, a->window.height = 222;
+  a->window.placement.left = 33, a->window.placement.top = 44, a->window.placement.width = 555,
+  a->window.placement.height = 222;
   a->settings.colourIndices[0] = 5;
   SetFaceName(a->settings.fonts[0], "Liberation Serif");
   a->settings.pointSizes[0] = 17;
@@ -63,15 +64,37 @@ TEST_F(OpenPaste, OpenedFileBringsItsRectangleColoursAndFonts) {
   frame.OpenMatrixCommand();
   MatrixDocument* c = frame.workspace().At(mkReal, 3);
   ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->window.left, 33);
-  EXPECT_EQ(c->window.top, 44);
-  EXPECT_EQ(c->window.width, 555);
-  EXPECT_EQ(c->window.height, 222);
+  EXPECT_EQ(c->window.placement.left, 33);
+  EXPECT_EQ(c->window.placement.top, 44);
+  EXPECT_EQ(c->window.placement.width, 555);
+  EXPECT_EQ(c->window.placement.height, 222);
   EXPECT_TRUE(c->placeFromFile) << "the front end is to place the window by the file";
   EXPECT_EQ(c->backgroundIndex(), 5);
   EXPECT_EQ(FaceName(c->settings.fonts[0]), "Liberation Serif");
   EXPECT_EQ(c->settings.pointSizes[0], 17);
   EXPECT_NE(frame.workspace().At(mkReal, 2)->backgroundIndex(), 5);
+}
+
+// The front end hears of a document opened into a new letter only once the file is read, so
+// its window is made for the file's matrix and where the file placed it.
+TEST_F(OpenPaste, ANewLettersWindowIsMadeForTheDocumentRead) {
+  struct CreationHost : test::ScriptedHost {
+    void DocumentCreated(MatrixDocument& d) override {
+      created.push_back(std::to_string(d.matrix().cols) + (d.nameConfirmed ? " read " : " new ") +
+                        std::to_string(d.window.placement.left));
+    }
+    std::vector<std::string> created;
+  } creation;
+  MatFrame model(creation);
+  model.StoreMatrix(mkReal, 1, TMatData{mkReal, 1, 1, {{1, 0}}, {}});
+  MatrixDocument* a = model.workspace().At(mkReal, 1);
+  a->window.placement.left = 33;
+  const std::string path = (fs::path(dir) / "placed.fma").string();
+  ASSERT_EQ(a->WriteTo(path), kOk);
+  creation.openPaths = {Saved(mkReal, "wide.fma", "2"), path};
+  model.OpenMatrixCommand();
+  model.OpenMatrixCommand();
+  EXPECT_EQ(creation.created, (std::vector<std::string>{"1 new 0", "2 read 0", "1 read 33"}));
 }
 
 TEST_F(OpenPaste, ByExtensionAnyCaseAndIgnoresOthers) {

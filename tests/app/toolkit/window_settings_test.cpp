@@ -15,7 +15,7 @@ TEST(WindowSettings, FileRoundTrip) {
   WindowState s;
   s.fileKind = 77;
   s.version = 2;
-  s.left = 10, s.top = 20, s.width = 300, s.height = 200;
+  s.placement.left = 10, s.placement.top = 20, s.placement.width = 300, s.placement.height = 200;
   s.print.values[1] = 1.5L;
   s.print.values[0] = -2;
   s.print.values[3] = 0.5L;
@@ -34,8 +34,8 @@ TEST(WindowSettings, FileRoundTrip) {
   ASSERT_TRUE(ReadWindowSettings(folder, "toolkit-test.ini", 77, 2, file));
   ApplySettingsFile(file, back);
   EXPECT_EQ(back.settings, s.settings);
-  EXPECT_EQ(back.left, 10);
-  EXPECT_EQ(back.height, 200);
+  EXPECT_EQ(back.placement.left, 10);
+  EXPECT_EQ(back.placement.height, 200);
   EXPECT_NEAR(double(back.print.values[1]), 1.5, 1e-9);
   EXPECT_LT(back.print.values[0], 0);
   EXPECT_EQ(back.delay, 250);

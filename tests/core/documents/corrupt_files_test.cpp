@@ -288,7 +288,7 @@ TEST(CorruptSettingsFile, CutsAndHeaderFlips) {
   ASSERT_EQ(EncodeWindowSettings(good, bytes), kOk);
   auto check = [](std::string_view b, const std::string& what) {
     WindowSettingsFile out;
-    out.header.left = -77;
+    out.header.placement.left = -77;
     g_inUse = 0;
     g_peak = 0;
     g_counting = true;
@@ -296,7 +296,7 @@ TEST(CorruptSettingsFile, CutsAndHeaderFlips) {
     g_counting = false;
     EXPECT_LE(g_peak, int64_t(2 * b.size()) + 64 * 1024) << what;
     if (!read) {
-      EXPECT_EQ(out.header.left, -77) << what;
+      EXPECT_EQ(out.header.placement.left, -77) << what;
     }
   };
   for (size_t n = 0; n < bytes.size(); n += 7) {

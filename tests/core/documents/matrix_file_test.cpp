@@ -63,8 +63,8 @@ TEST(MatrixFileLayout, SizesOfTheThreeKinds) {
 TEST(MatrixFileLayout, BigIntegerRecordsAndPrintValues) {
   const char* nums[] = {"-123456789"};
   MatrixFile f = SampleFile(IntegerMatrix(nums, 1, 1, "3"));
-  f.header.printValues[0] = -2.5L;
-  f.header.printValues[3] = 0.394L;
+  f.header.print.values[0] = -2.5L;
+  f.header.print.values[3] = 0.394L;
   const std::string bytes = Encoded(f);
   // top 2, sign 1, cells 6789, 2345, 1.
   EXPECT_EQ(bytes.substr(kEntriesAt, 11),
@@ -87,33 +87,33 @@ void ExpectSameFile(const MatrixFile& a, const MatrixFile& b) {
   ASSERT_EQ(a.matrix.integers.size(), b.matrix.integers.size());
   for (size_t i = 0; i < a.matrix.integers.size(); ++i)
     EXPECT_EQ(BigToString(a.matrix.integers[i]), BigToString(b.matrix.integers[i]));
-  EXPECT_EQ(a.header.left, b.header.left);
-  EXPECT_EQ(a.header.top, b.header.top);
-  EXPECT_EQ(a.header.width, b.header.width);
-  EXPECT_EQ(a.header.height, b.header.height);
-  EXPECT_EQ(a.header.maximised, b.header.maximised);
+  EXPECT_EQ(a.header.placement.left, b.header.placement.left);
+  EXPECT_EQ(a.header.placement.top, b.header.placement.top);
+  EXPECT_EQ(a.header.placement.width, b.header.placement.width);
+  EXPECT_EQ(a.header.placement.height, b.header.placement.height);
+  EXPECT_EQ(a.header.placement.maximised, b.header.placement.maximised);
   EXPECT_EQ(a.header.colourEditsCount, b.header.colourEditsCount);
-  EXPECT_EQ(a.header.printOption1, b.header.printOption1);
-  EXPECT_EQ(a.header.printOption2, b.header.printOption2);
+  EXPECT_EQ(a.header.print.option1, b.header.print.option1);
+  EXPECT_EQ(a.header.print.option2, b.header.print.option2);
   EXPECT_EQ(a.header.extraTableFlag, b.header.extraTableFlag);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(a.header.printValues[i], b.header.printValues[i]) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(a.header.print.values[i], b.header.print.values[i]) << i;
 }
 
 // Settings that differ from every default, so a field that is not carried shows.
 MatrixFile Decorated(TMatData m) {
   MatrixFile f = SampleFile(std::move(m));
-  f.header.left = 11;
-  f.header.top = 22;
-  f.header.width = 333;
-  f.header.height = 444;
-  f.header.maximised = true;
+  f.header.placement.left = 11;
+  f.header.placement.top = 22;
+  f.header.placement.width = 333;
+  f.header.placement.height = 444;
+  f.header.placement.maximised = true;
   f.header.colourEditsCount = false;
-  f.header.printValues[0] = -3;
-  f.header.printValues[1] = 1.25L;
-  f.header.printValues[2] = 0.75L;
-  f.header.printValues[3] = 0.5L;
-  f.header.printOption1 = false;
-  f.header.printOption2 = true;
+  f.header.print.values[0] = -3;
+  f.header.print.values[1] = 1.25L;
+  f.header.print.values[2] = 0.75L;
+  f.header.print.values[3] = 0.5L;
+  f.header.print.option1 = false;
+  f.header.print.option2 = true;
   f.header.extraTableFlag = 7;
   f.fieldWidth = 13;
   f.decimals = 4;
@@ -218,8 +218,8 @@ TEST(MatrixFileReading, PrintValueFourDefaultsWhenStoredAsZero) {
   PutInt32(bytes, 40, 0);
   MatrixFile back;
   ASSERT_EQ(DecodeMatrixFile(bytes, mkReal, back), kOk);
-  EXPECT_EQ(back.header.printValues[3], kDefaultPrintValue4);
-  EXPECT_EQ(back.header.printValues[0], 0);
+  EXPECT_EQ(back.header.print.values[3], kDefaultPrintValue4);
+  EXPECT_EQ(back.header.print.values[0], 0);
 }
 
 TEST(MatrixFileReading, NotesAreLeftAloneWhenTheFileHasNone) {

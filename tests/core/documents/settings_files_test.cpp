@@ -70,8 +70,8 @@ TEST(SettingsFolder, FollowsXdgConfigHome) {
 WindowSettingsFile Sample() {
   WindowSettingsFile s;
   s.settings = DefaultSettingsBlock(120);
-  s.header.left = 40;
-  s.header.printValues[2] = 2.5L;
+  s.header.placement.left = 40;
+  s.header.print.values[2] = 2.5L;
   s.settings.palette[27] = 0x00eeeeee;
   SetWindowValues(s.first, 250, kDefaultWindowValues);
   s.first.ints[2][20] = -9;
@@ -104,8 +104,8 @@ TEST(WindowSettingsFile, LayoutAndRoundTrip) {
   EXPECT_EQ(back.first, s.first);
   EXPECT_EQ(back.second, s.second);
   EXPECT_EQ(back.secondFile, s.secondFile);
-  EXPECT_EQ(back.header.left, 40);
-  EXPECT_EQ(back.header.printValues[2], 2.5L);
+  EXPECT_EQ(back.header.placement.left, 40);
+  EXPECT_EQ(back.header.print.values[2], 2.5L);
   int32_t delay = 0;
   std::array<int16_t, kWindowValueCount> values{};
   GetWindowValues(back.first, delay, values);
@@ -145,9 +145,9 @@ TEST(WindowSettingsFile, DamagedFilesAreIgnoredWhole) {
                         {"empty", ""}};
   for (const Case& c : cases) {
     WindowSettingsFile out;
-    out.header.left = -77;
+    out.header.placement.left = -77;
     EXPECT_FALSE(DecodeWindowSettings(c.bytes, kMatrixFileKind, kWindowVersion, out)) << c.name;
-    EXPECT_EQ(out.header.left, -77) << c.name;
+    EXPECT_EQ(out.header.placement.left, -77) << c.name;
   }
   // Another class of window reads its own kind only.
   WindowSettingsFile out;

@@ -10,7 +10,7 @@
 #include "gui/dialogs/lp_dlg.h"
 #include "gui/frame/frame_host.h"
 #include "gui/frame/mat_frame_window.h"
-#include "gui/matwin/disp_win.h"
+#include "gui/matwin/mat_win.h"
 #include "gui/toolkit/gui_host.h"
 #include "gui/toolkit/qt_text.h"
 #include "gui/toolkit/text_win.h"
@@ -71,7 +71,7 @@ TEST_F(FrameDialogs, DisplayDialogsShowAndHideTheirDisplays) {
   Put('F', test::RealMatrix(1, 2, {3, 2}));
   Put('M', test::RealMatrix(2, 2, {1, 1, 1, 3}));
   Put('B', test::RealMatrix(2, 1, {4, 6}));
-  TDispWin& display = frame.lpDisplayWindow();
+  TMatWin& display = frame.lpDisplayWindow();
   EXPECT_FALSE(display.isVisible());
   auto* lp = qobject_cast<TLPDlg*>(Shown(616));
   ASSERT_NE(lp, nullptr);

@@ -14,7 +14,7 @@
 #include "frame_fixture.h"
 #include "gui/dialogs/calc_dlg.h"
 #include "gui/frame/mode_banner.h"
-#include "gui/matwin/disp_win.h"
+#include "gui/matwin/mat_win.h"
 #include "gui/toolkit/text_win.h"
 
 namespace tabulo {
@@ -198,7 +198,7 @@ TEST_F(FrameWindowTest, WhiteBackgroundAppliesToLaterWindowsOnly) {
 
 TEST_F(FrameWindowTest, DisplayWindowsStartHiddenWithTheirTitlesAndMenu) {
   struct Case {
-    TDispWin& window;
+    TMatWin& window;
     int title;
   } cases[] = {{frame->lpDisplayWindow(), 214},
                {frame->echelonDisplayWindow(), 228},
@@ -215,7 +215,7 @@ TEST_F(FrameWindowTest, DisplayWindowsStartHiddenWithTheirTitlesAndMenu) {
   EXPECT_EQ(frame->echelonDisplayWindow().document().kind(), mkInteger);
 
   // The highlighted entry of a display is drawn in the colour of role 4.
-  TDispWin& lp = frame->lpDisplayWindow();
+  TMatWin& lp = frame->lpDisplayWindow();
   lp.document().highlightRow = 1;
   lp.document().highlightColumn = 2;
   lp.Refresh();
@@ -235,7 +235,7 @@ TEST_F(FrameWindowTest, DisplayWindowsStartHiddenWithTheirTitlesAndMenu) {
 // on the default pale yellow, light on a black highlight.
 TEST_F(FrameWindowTest, TheHighlightedEntryReadsOnItsCell) {
   struct Case {
-    TDispWin& window;
+    TMatWin& window;
     int16_t highlightIndex;
     bool lightText;
     const char* picture;
@@ -432,8 +432,8 @@ TEST_F(FrameSettingsTest, AFrameStoredMaximisedIsMaximisedOnItsFirstPaint) {
   }
   FrameSettingsFile s;
   ASSERT_TRUE(ReadFrameSettings(SettingsFolder(), s));
-  EXPECT_TRUE(s.maximised);
-  EXPECT_EQ(s.width, 300);
+  EXPECT_TRUE(s.placement.maximised);
+  EXPECT_EQ(s.placement.width, 300);
 }
 
 TEST_F(FrameSettingsTest, PendingFileOpensOnTheFirstPaint) {

@@ -11,7 +11,8 @@
 #include "core/documents/matrix_file.h"
 
 #include "gui/frame/frame_fixture.h"
-#include "gui/matwin/disp_win.h"
+#include "gui/matwin/mat_win.h"
+#include "gui/toolkit/t_dlg.h"
 #include "gui/toolkit/text_win.h"
 
 namespace tabulo {
@@ -299,7 +300,7 @@ TEST_F(MatWinTest, SaveAndSaveAsWriteTheFileAndKeepTheLetterAsTitle) {
   EXPECT_TRUE(a.changed);
 
   // A display window saves under the filter of the kind it shows.
-  TDispWin& echelon = frame->echelonDisplayWindow();
+  TMatWin& echelon = frame->echelonDisplayWindow();
   frame->RunCommand(402);
   scripted.savePaths.push_back(testing::TempDir() + "ech.ima");
   echelon.RunCommand(57);
@@ -341,7 +342,8 @@ TEST_F(MatWinTest, TheWindowRectangleTravelsThroughTheFile) {
   wa.RunCommand(58);
   MatrixFile file;
   ASSERT_EQ(ReadMatrixFile(path, mkReal, file), kOk);
-  EXPECT_EQ(QRect(file.header.left, file.header.top, file.header.width, file.header.height),
+  EXPECT_EQ(QRect(file.header.placement.left, file.header.placement.top,
+                  file.header.placement.width, file.header.placement.height),
             placed);
 
   scripted.openPaths.push_back(path);
@@ -355,6 +357,43 @@ TEST_F(MatWinTest, TheWindowRectangleTravelsThroughTheFile) {
   EXPECT_EQ(wc.Background(), wa.Background());
   EXPECT_EQ(wc.SlotFont(0), wa.SlotFont(0));
   EXPECT_FALSE(c->placeFromFile);
+  std::filesystem::remove(path);
+}
+
+// Margins set in a matrix window belong to its document: the file keeps them, and the window a
+// file opens into shows them again.
+TEST_F(MatWinTest, MarginsTravelThroughTheFile) {
+  MatrixDocument& a = Store(mkReal, 1, 1, 1, {1});
+  TMatWin& wa = Window(a);
+  test::WhenModal([&](QWidget& d) {
+    SetControlText(&d, 213, "5.08");  // left margin, two inches
+    SetControlText(&d, 214, "3.81");  // top margin, an inch and a half
+    static_cast<TDlg&>(d).Command(1);
+  });
+  wa.RunCommand(304);
+  const std::string path = testing::TempDir() + "margins.fma";
+  std::filesystem::remove(path);
+  scripted.savePaths.push_back(path);
+  wa.RunCommand(58);
+  MatrixFile file;
+  ASSERT_EQ(ReadMatrixFile(path, mkReal, file), kOk);
+  EXPECT_NEAR(double(file.header.print.values[1]), 2.0, 1e-9);
+  EXPECT_NEAR(double(file.header.print.values[2]), 1.5, 1e-9);
+  EXPECT_TRUE(file.header.print.option1) << "a matrix window keeps its border line";
+
+  scripted.openPaths.push_back(path);
+  model.OpenMatrixCommand();
+  MatrixDocument* b = model.workspace().At(mkReal, 2);
+  ASSERT_NE(b, nullptr);
+  bool shown = false;
+  test::WhenModal([&](QWidget& d) {
+    shown = true;
+    EXPECT_EQ(ControlText(&d, 213), "5.08");
+    EXPECT_EQ(ControlText(&d, 214), "3.81");
+    static_cast<TDlg&>(d).Command(2);
+  });
+  Window(*b).RunCommand(304);
+  EXPECT_TRUE(shown);
   std::filesystem::remove(path);
 }
 

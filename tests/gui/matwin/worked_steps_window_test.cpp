@@ -6,7 +6,7 @@
 
 #include "app/frame/worked_logs.h"
 #include "gui/frame/frame_fixture.h"
-#include "gui/matwin/disp_win.h"
+#include "gui/matwin/mat_win.h"
 #include "gui/toolkit/text_win.h"
 
 // "Inversa passo a passo" in integer mode: the echelon display shows [M | I] reduced to exact
@@ -25,7 +25,7 @@ TEST_F(WorkedStepsWindow, InverseStepByStepAndItsLog) {
   Settle();
   frame->Command(kInverseStepsCommand);
   Settle();
-  TDispWin& display = frame->echelonDisplayWindow();
+  TMatWin& display = frame->echelonDisplayWindow();
   ASSERT_TRUE(display.isVisible());
   EXPECT_EQ(display.document().title, "[M | I] --> inversa");
   EXPECT_EQ(display.document().integerView, IntegerView::kFractions);
