@@ -23,7 +23,6 @@ class Status {
   // The stored or external form; the message table shows code n > 0 as its entry 400 + n.
   constexpr int code() const { return code_; }
 
-  constexpr bool ok() const { return code_ == 0; }
   // A status the user is told about: every failure except a stop from the keyboard.
   constexpr bool shown() const { return code_ > 0; }
   // Not kOk: a failure or a stop.
