@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/numbers/poller.h"
+#include "core/status.h"
 
 // Everything the model needs from a user or a window system. The GUI answers with real dialogs,
 // the console prints and answers by its options, and tests use a scripted double. Texts are
@@ -35,7 +36,7 @@ class Host {
   virtual ~Host() = default;
 
   // Error message n (the text of entry 400 + n) in a plain box; an empty title by default.
-  virtual void ShowErrorMessage(int n, const std::string& title) = 0;
+  virtual void ShowErrorMessage(Status n, const std::string& title) = 0;
   // The program's question dialog: kAnswerOk, kAnswerYes, kAnswerNo or kAnswerCancel (also for
   // Escape).
   virtual int AskUser(const std::string& title, const std::string& text, AskKind kind) = 0;

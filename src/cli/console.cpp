@@ -127,7 +127,7 @@ bool Console::Letter(const std::string& word, int& letter, std::string& error) {
 }
 
 void Console::ShowStatus(Status s) {
-  if (s > 0) frame_.ShowError(s);
+  if (s.shown()) frame_.ShowError(s);
 }
 
 bool Console::Help(const Words&, std::string&) {

@@ -22,7 +22,7 @@ void ConsoleHost::PrintLine(const std::string& text) {
   PrintRaw(text + "\n");
 }
 
-void ConsoleHost::ShowErrorMessage(int n, const std::string&) {
+void ConsoleHost::ShowErrorMessage(Status n, const std::string&) {
   messageShown_ = true;
   const std::string& text = ErrorText(n);
   PrintLine(text.empty() ? "!" : "! " + text);

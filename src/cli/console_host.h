@@ -30,7 +30,7 @@ class ConsoleHost : public Host {
   // Set from the SIGINT handler: the next PollKey answers 83.
   static std::atomic<int> interrupts;
 
-  void ShowErrorMessage(int n, const std::string& title) override;
+  void ShowErrorMessage(Status n, const std::string& title) override;
   int AskUser(const std::string& title, const std::string& text, AskKind kind) override;
   bool ConfirmOverwrite() override;
   int AskFields(const std::string& templateName, const std::string& title,

@@ -127,7 +127,7 @@ class RandomWalk : public testing::Test {
     const int32_t col = row == d.matrix().rows ? 0 : Pick(d.matrix().cols);
     const std::string text = d.kind() == mkInteger ? PickText(integer) : PickText(real);
     const Status s = d.EditEntry(row, col, text);
-    log_ << "edit " << row << "," << col << " '" << text << "' -> " << s;
+    log_ << "edit " << row << "," << col << " '" << text << "' -> " << s.code();
     CheckUndo(d, before, depth, s);
   }
 
@@ -159,7 +159,7 @@ class RandomWalk : public testing::Test {
         s = d.SwapColumns(Pick(c + 2), Pick(c + 2));
         break;
     }
-    log_ << "structure -> " << s;
+    log_ << "structure -> " << s.code();
     CheckUndo(d, before, depth, s);
   }
 
@@ -274,7 +274,7 @@ class RandomWalk : public testing::Test {
   // Writes the document to a file, sometimes spoils a byte of it, and opens it again.
   void SaveAndOpen(MatrixDocument& d) {
     const std::string path = folder_ + "/walk." + KindExtension(d.kind());
-    log_ << "save -> " << d.WriteTo(path);
+    log_ << "save -> " << d.WriteTo(path).code();
     if (Pick(2) == 0) {
       std::string bytes;
       if (ReadWholeFile(path, bytes) == kOk && !bytes.empty()) {
@@ -318,7 +318,7 @@ class RandomWalk : public testing::Test {
       case 8:
         if (d) {
           const int decimals = Pick(18) - 1, width = Pick(25);
-          log_ << "format -> " << d->ApplyFormat(decimals, width, Pick(2) == 0);
+          log_ << "format -> " << d->ApplyFormat(decimals, width, Pick(2) == 0).code();
         }
         break;
       default:

@@ -39,7 +39,7 @@ TEST(MessageTable, EntriesAsTheProgramShowsThem) {
       {32, "Arquivos matriz (*.FMA)|*.fma"},
   };
   for (const Case& c : cases) EXPECT_EQ(MessageTable(c.entry), c.text) << c.entry;
-  EXPECT_EQ(ErrorText(14), "valor positivo ?");
+  EXPECT_EQ(ErrorText(kDivisionByZero), "valor positivo ?");
 }
 
 }  // namespace

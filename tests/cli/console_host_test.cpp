@@ -92,7 +92,7 @@ TEST(ConsoleHost, AMessageDuringTheWorkErasesTheProgressLine) {
   host.SetProgressStream(terminal.stream);
   host.WorkProgressed(3, 10);
   testing::internal::CaptureStdout();
-  host.ShowErrorMessage(6, "");
+  host.ShowErrorMessage(kInconsistent, "");
   std::fflush(stdout);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "! dado inconsistente\n");
   EXPECT_EQ(terminal.Read(), "\r30%\x1b[K\r\x1b[K");

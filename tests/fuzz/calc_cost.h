@@ -23,7 +23,7 @@ class CalcCost {
   double Of(TCalcNode& root) {
     values_.clear();
     total_ = 0;
-    VisitPostOrder(root, [this](TCalcNode& node) { return Visit(node) ? 0 : 1; });
+    VisitPostOrder(root, [this](TCalcNode& node) { return Visit(node) ? kOk : kCannotCompute; });
     return total_;
   }
 

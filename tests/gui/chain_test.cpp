@@ -88,7 +88,7 @@ TEST_F(Chain, SaveAsksForANameAndBeforeOverwriting) {
   EXPECT_EQ(doc.writes, 2);
   doc.writeWorks = false;
   EXPECT_FALSE(doc.Save());
-  EXPECT_EQ(host.Errors(), std::vector<int>{12});
+  EXPECT_EQ(host.Errors(), std::vector<Status>{kCannotSave});
 }
 
 TEST_F(Chain, CloseAskingHidesAndHideHidesTheCompanions) {
@@ -134,10 +134,10 @@ TEST_F(Chain, FormatDialogChecks) {
     dialog.Command(1);
   };
   set("4", "5", false);
-  EXPECT_EQ(host.Errors(), std::vector<int>{6});
+  EXPECT_EQ(host.Errors(), std::vector<Status>{kInconsistent});
   EXPECT_TRUE(dialog.isVisible());
   set("16", "20", false);
-  EXPECT_EQ(host.Errors(), (std::vector<int>{6, 17}));
+  EXPECT_EQ(host.Errors(), (std::vector<Status>{kInconsistent, kOutOfRange}));
   set("4", "8", true);
   EXPECT_EQ(dialog.result(), kAnswerOk);
   EXPECT_EQ(doc.state().decimals, 4);
@@ -165,7 +165,7 @@ TEST_F(Chain, MarginsDialogRefusesAndCancelRestores) {
     static_cast<TDlg&>(d).Command(2);
   });
   doc.RunCommand(304);
-  EXPECT_EQ(host.Errors(), std::vector<int>{17});
+  EXPECT_EQ(host.Errors(), std::vector<Status>{kOutOfRange});
   EXPECT_EQ(doc.state().print.values[1], 1);
   test::WhenModal([&](QWidget& d) {
     SetControlText(&d, 213, "0.64");

@@ -96,7 +96,7 @@ TEST_F(ColourWindow, RgbAppliesToBothPalettes) {
   EXPECT_EQ(ControlText(&rgb, 211), std::to_string(old & 0xff));
   SetControlText(&rgb, 211, "300");
   rgb.Command(91);
-  EXPECT_EQ(host.Errors(), std::vector<int>{17});
+  EXPECT_EQ(host.Errors(), std::vector<Status>{kOutOfRange});
   EXPECT_EQ(owner.state().settings.palette[5], old);
   SetControlText(&rgb, 211, "255");
   SetControlText(&rgb, 212, "0");

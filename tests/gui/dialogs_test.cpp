@@ -67,12 +67,12 @@ TEST(MessageDialogs, YesNoOffersOnlyItsButtonsAndEscapeCancels) {
 TEST(MessageDialogs, ErrorBoxHasAnEmptyTitleOnlyOkAndNoIcon) {
   App();
   GuiHost host;
-  for (int n : {17, 111}) {
+  for (Status n : {kOutOfRange, kNoText111}) {
     WhenModal([n](QWidget& w) {
       auto* box = qobject_cast<QMessageBox*>(&w);
       ASSERT_NE(box, nullptr);
       EXPECT_EQ(box->windowTitle(), "");
-      EXPECT_EQ(box->text(), n == 17 ? QString("fora dos limites ") : QString());
+      EXPECT_EQ(box->text(), n == kOutOfRange ? QString("fora dos limites ") : QString());
       EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
       EXPECT_EQ(box->buttons().size(), 1);
       box->buttons().front()->click();

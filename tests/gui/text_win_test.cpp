@@ -45,7 +45,7 @@ TEST_F(TextWindow, FindThenNextThenRestart) {
   EXPECT_EQ(window.control()->textCursor().selectedText(), "abc");
   EXPECT_EQ(Next(), 8);
   EXPECT_EQ(Next(), -1);
-  EXPECT_EQ(host.Errors(), std::vector<int>{2});
+  EXPECT_EQ(host.Errors(), std::vector<Status>{kNotFound});
   EXPECT_EQ(Selection(), 0);
   EXPECT_EQ(Next(), 2);
 }
@@ -64,14 +64,14 @@ TEST_F(TextWindow, EmptySearchSaysNothingToDo) {
   window.PutText("abc");
   host.fieldAnswers.push_back({""});
   window.RunCommand(353);
-  EXPECT_EQ(host.Errors(), std::vector<int>{9});
+  EXPECT_EQ(host.Errors(), std::vector<Status>{kNothingToDo});
 }
 
 TEST_F(TextWindow, MinusGlyph) {
   window.PutText("-3.5\r\n");
   host.fieldAnswers.push_back({"1"});
   window.RunCommand(92);
-  EXPECT_EQ(host.Errors(), std::vector<int>{1});
+  EXPECT_EQ(host.Errors(), std::vector<Status>{kNotUnderstood});
   host.fieldAnswers.push_back({"150"});
   window.RunCommand(92);
   EXPECT_EQ(window.textCopy(),
@@ -124,7 +124,7 @@ TEST_F(TextWindow, SavedTextReadsBack) {
   EXPECT_TRUE(other.state().nameConfirmed);
   host.openPaths.push_back((dir / "missing.txt").string());
   other.RunCommand(59);
-  EXPECT_EQ(host.Errors(), std::vector<int>{11});
+  EXPECT_EQ(host.Errors(), std::vector<Status>{kCannotOpen});
   EXPECT_EQ(other.fileName(), path);  // the old name comes back
   std::filesystem::remove_all(dir);
 }
@@ -190,7 +190,7 @@ TEST(Companions, HelpWindowShowsHelpWithoutItsMarkAndSearchesExactly) {
   EXPECT_EQ(FromQt(help->control()->textCursor().selectedText()), "modo");
   EXPECT_EQ(help->searchText, "modo");
   owner.ShowHelp("NOHELP", "");
-  EXPECT_EQ(host.Errors(), std::vector<int>{11});
+  EXPECT_EQ(host.Errors(), std::vector<Status>{kCannotOpen});
 }
 
 TEST(Companions, NotesNeverAskAndHidingMarksTheOwner) {

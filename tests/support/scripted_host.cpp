@@ -13,15 +13,15 @@ T Take(std::deque<T>& queue, T fallback) {
 
 }  // namespace
 
-std::vector<int> ScriptedHost::Errors() const {
-  std::vector<int> out;
+std::vector<Status> ScriptedHost::Errors() const {
+  std::vector<Status> out;
   for (const std::string& e : log)
-    if (e.rfind("error ", 0) == 0) out.push_back(std::stoi(e.substr(6)));
+    if (e.rfind("error ", 0) == 0) out.push_back(Status::FromCode(std::stoi(e.substr(6))));
   return out;
 }
 
-void ScriptedHost::ShowErrorMessage(int n, const std::string&) {
-  log.push_back("error " + std::to_string(n));
+void ScriptedHost::ShowErrorMessage(Status n, const std::string&) {
+  log.push_back("error " + std::to_string(n.code()));
 }
 
 int ScriptedHost::AskUser(const std::string& title, const std::string& text, AskKind kind) {

@@ -30,10 +30,10 @@ class ScriptedHost : public Host {
   // One entry per WorkEnded: true when the work was stopped.
   std::vector<bool> worksEnded;
 
-  // The error numbers shown so far, in order.
-  std::vector<int> Errors() const;
+  // The errors shown so far, in order.
+  std::vector<Status> Errors() const;
 
-  void ShowErrorMessage(int n, const std::string& title) override;
+  void ShowErrorMessage(Status n, const std::string& title) override;
   int AskUser(const std::string& title, const std::string& text, AskKind kind) override;
   bool ConfirmOverwrite() override;
   int AskFields(const std::string& templateName, const std::string& title,

@@ -157,7 +157,7 @@ Status MatrixDocument::Resize(int32_t rows, int32_t columns) {
 Status MatrixDocument::DeleteRows(int32_t from, int32_t to) {
   if (!InRange(from, 1, matrix_.rows) || !InRange(to, 1, matrix_.rows)) return kOutOfRange;
   int32_t lo = std::min(from, to) - 1, hi = std::max(from, to) - 1;
-  if (lo == 0 && hi == matrix_.rows - 1) return 25;  // "precisa pelo menos um"
+  if (lo == 0 && hi == matrix_.rows - 1) return kAtLeastOne;
   if (!PushUndo(kUndoDeletedRows, lo, hi)) return kNoMemory;
   WithElements(matrix_, [&](auto& v) { blocks::EraseRows(v, matrix_.cols, lo, hi); });
   matrix_.rows -= hi - lo + 1;
@@ -168,7 +168,7 @@ Status MatrixDocument::DeleteRows(int32_t from, int32_t to) {
 Status MatrixDocument::DeleteColumns(int32_t from, int32_t to) {
   if (!InRange(from, 1, matrix_.cols) || !InRange(to, 1, matrix_.cols)) return kOutOfRange;
   int32_t lo = std::min(from, to) - 1, hi = std::max(from, to) - 1;
-  if (lo == 0 && hi == matrix_.cols - 1) return 25;
+  if (lo == 0 && hi == matrix_.cols - 1) return kAtLeastOne;
   if (!PushUndo(kUndoDeletedColumns, lo, hi)) return kNoMemory;
   try {
     WithElements(matrix_,

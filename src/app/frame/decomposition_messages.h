@@ -46,8 +46,9 @@ inline constexpr int kDiagonalizable = 2838;
 inline constexpr int kNotesDiagonalP = 2839;
 inline constexpr int kNotesDiagonalD = 2840;
 inline constexpr int kNoVectorsHere = 2841;
-inline constexpr Status kLetterExpected = 2442;  // shown as entry 2842, "letra de A a Z esperada"
-inline constexpr int kTitles = 2843;             // 2843 to 2848, in DecompositionKind's order
+// Shown as entry 2842, "letra de A a Z esperada".
+inline constexpr Status kLetterExpected = Status::FromCode(2442);
+inline constexpr int kTitles = 2843;  // 2843 to 2848, in DecompositionKind's order
 inline constexpr int kPromptMatrix = 2849;
 inline constexpr int kPromptVectors = 2850;
 inline constexpr int kPromptRow = 2851;

@@ -31,7 +31,7 @@ const MatrixDocument* MatFrame::DecompositionSource(int letterIndex, Status& sta
   if (EditInProgress()) status = kNoText111;
   const MatrixDocument* d = workspace_.At(workKind(), letterIndex + 1);
   if (status == kOk && !d) status = kMatrixNotFound;
-  if (status > 0 && status != kNoText111) ShowError(status);
+  if (status.shown() && status != kNoText111) ShowError(status);
   return status == kOk ? d : nullptr;
 }
 
@@ -60,7 +60,7 @@ Status MatFrame::LuCommand(int src, int p, int l, int u) {
   LuResult r;
   if (s == kOk) s = LuDecompose(d->matrix(), &poller_, r);
   if (s != kOk) {
-    if (s > 0) ShowError(s);
+    if (s.shown()) ShowError(s);
     return s;
   }
   std::string report = Line(dmsg::kLuTitle) + Line(dmsg::kRank, std::to_string(r.rank)) +
@@ -82,7 +82,7 @@ Status MatFrame::QrCommand(int src, int q, int r) {
   QrResult out;
   if (s == kOk) s = QrDecompose(d->matrix(), &poller_, out);
   if (s != kOk) {
-    if (s > 0) ShowError(s);
+    if (s.shown()) ShowError(s);
     return s;
   }
   int kindLine = workKind() == mkInteger ? dmsg::kQrInteger
@@ -106,7 +106,7 @@ Status MatFrame::LeastSquaresCommand(int m, int b, int x) {
   LsqResult r;
   if (s == kOk) s = LeastSquares(dm->matrix(), db->matrix(), &poller_, r);
   if (s != kOk) {
-    if (s > 0) ShowError(s);
+    if (s.shown()) ShowError(s);
     return s;
   }
   int decimals = dm->format.decimals;
@@ -127,7 +127,7 @@ Status MatFrame::SpacesCommand(int src, int row, int col, int nul, int left) {
   SpacesResult r;
   if (s == kOk) s = FundamentalSpaces(d->matrix(), &poller_, r);
   if (s != kOk) {
-    if (s > 0) ShowError(s);
+    if (s.shown()) ShowError(s);
     return s;
   }
   int32_t rows = d->matrix().rows, cols = d->matrix().cols;

@@ -47,7 +47,7 @@ Status MatFrame::EigenCommand(int src, int v) {
   EigenResult r;
   s = Eigenvectors(d->matrix(), &poller_, r);
   if (s != kOk) {
-    if (s > 0) ShowError(s);
+    if (s.shown()) ShowError(s);
     return s;
   }
   StoreDecomposition(src, {{v, std::move(r.vectors), dmsg::kNotesEigen}},
@@ -64,7 +64,7 @@ Status MatFrame::DiagonalizeCommand(int src, int p, int dLetter) {
   Diagonalization r;
   if (s == kOk) s = Diagonalize(d->matrix(), &poller_, r);
   if (s != kOk) {
-    if (s > 0) ShowError(s);
+    if (s.shown()) ShowError(s);
     return s;
   }
   int decimals = d->format.decimals;

@@ -5,7 +5,8 @@
 // picture (shown as its entry, 400 + the status).
 namespace tabulo::geometry_msg {
 
-inline constexpr Status kNotSmallSquare = 2500;  // "a geometria é para matrizes 2 x 2 e 3 x 3 ..."
+// "a geometria é para matrizes 2 x 2 e 3 x 3 ..."
+inline constexpr Status kNotSmallSquare = Status::FromCode(2500);
 inline constexpr int kArea = 2901;
 inline constexpr int kVolume = 2902;
 inline constexpr int kOrientationKept = 2903;

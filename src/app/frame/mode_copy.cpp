@@ -20,7 +20,7 @@ Status MatFrame::CopyToMode(MatrixDocument& d, MatKind target) {
   if (target == mkInteger && d.kind() == mkReal) s = RealToExact(&poller_, d.matrix(), m);
   if (target == mkReal && d.kind() == mkInteger) s = ExactToReal(d.matrix(), m);
   if (s != kOk) {
-    if (s > 0) ShowError(s);
+    if (s.shown()) ShowError(s);
     return s;
   }
   const int letter = workspace_.FindFreeLetter(target);

@@ -11,7 +11,7 @@ bool MatFrame::PasteTableForm(const std::string& text) {
   TMatData m;
   Status s = kOk;
   if (!ReadPastedTable(&poller_, text, kind, m, s)) return false;
-  if (s > 0)
+  if (s.shown())
     ShowError(s);
   else if (s == kOk)
     StoreMatrix(kind, 0, std::move(m));

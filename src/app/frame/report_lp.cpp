@@ -53,7 +53,7 @@ int MatFrame::LinearProgram(int fLetter, int bLetter, int cLetter, int64_t budge
     lp_->hidden = false;
     host_.DocumentChanged(*lp_);
   }
-  if (r.error > 0) ShowError(r.error);
+  if (r.error.shown()) ShowError(r.error);
   return r.code;
 }
 

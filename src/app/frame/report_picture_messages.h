@@ -5,7 +5,8 @@
 // and the status of a matrix that has no such picture (shown as its entry, 400 + the status).
 namespace tabulo::picture_msg {
 
-inline constexpr Status kNotSquareReal = 2700;  // "a figura do polinômio é para matrizes ..."
+// "a figura do polinômio é para matrizes ..."
+inline constexpr Status kNotSquareReal = Status::FromCode(2700);
 inline constexpr int kDegree = 3102;
 inline constexpr int kRealRoots = 3103;
 inline constexpr int kNoRealRoot = 3104;

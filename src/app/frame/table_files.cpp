@@ -34,7 +34,7 @@ void MatFrame::ImportMatrixCommand() {
 void MatFrame::ImportFile(const std::string& path) {
   TMatData m;
   if (Status s = ReadTableFile(&poller_, path, m); s != kOk) {
-    if (s > 0) ShowError(s);
+    if (s.shown()) ShowError(s);
     return;
   }
   // As a dropped file does, the matrix goes to the workspace of its own kind.

@@ -29,7 +29,7 @@ int AskNumber(Host& host, int titleEntry, int promptEntry, int32_t lowest, int32
                               {NumberPrompt(promptEntry, lowest, highest, showRange)}, fields, 18);
   if (result != kAnswerOk) return kAskNumberCancelled;
   value = ParseInt(fields[0]);
-  return value < lowest || value > highest ? kOutOfRange : kOk;
+  return (value < lowest || value > highest ? kOutOfRange : kOk).code();
 }
 
 }  // namespace tabulo

@@ -18,7 +18,8 @@ std::string NumberPrompt(int promptEntry, int32_t lowest, int32_t highest, bool 
 
 // Asks for an integer preset with `value` (at most 18 characters). -12 on cancel (value
 // unchanged); otherwise value = the leading integer of the answer (0 without digits), and the
-// result is 17 when it lies outside lowest..highest (the value is stored all the same), else 0.
+// result is the code of kOutOfRange (17) when it lies outside lowest..highest (the value is
+// stored all the same), else 0.
 int AskNumber(Host& host, int titleEntry, int promptEntry, int32_t lowest, int32_t highest,
               int32_t& value, bool showRange);
 

@@ -97,7 +97,8 @@ void Finish(const LpRequest& rq, LpTableau& tab, LpResult& res) {
 
 void FillSteppingResult(const LpRequest& rq, const LpTableau& tab, LpResult& res) {
   if (Status s = TableauDisplay(tab, res.display); s != kOk) {
-    res.code = res.error = s;
+    res.error = s;
+    res.code = s.code();
     return;
   }
   res.title = LpSteppingTitle(rq);
@@ -107,7 +108,8 @@ void FillSteppingResult(const LpRequest& rq, const LpTableau& tab, LpResult& res
 void Run(const LpRequest& rq, LpResult& res) {
   LpTableau tab;
   if (Status s = BuildTableau(tab, *rq.f, *rq.b, *rq.c, rq.maximise); s != kOk) {
-    res.code = res.error = s;
+    res.error = s;
+    res.code = s.code();
     return;
   }
   if (rq.log) StartSimplexLog(*rq.log, tab);
@@ -148,14 +150,16 @@ void Run(const LpRequest& rq, LpResult& res) {
 LpResult LinearProgram(const LpRequest& request) {
   LpResult res;
   if (Status s = CheckInputs(request); s != kOk) {
-    res.code = res.error = s;
+    res.error = s;
+    res.code = s.code();
     return res;
   }
   try {
     Run(request, res);
   } catch (const std::bad_alloc&) {
     res = LpResult();
-    res.code = res.error = kNoMemory;
+    res.error = kNoMemory;
+    res.code = kNoMemory.code();
   }
   if (res.error != kOk) {
     res.show = false;

@@ -33,8 +33,8 @@ struct LpRequest {
 };
 
 // What the display shows after a run. `code` is what the run answers: -1 when it reached its
-// end, 0 when the budget ran out first, or an error code above 0. `error` is the message to
-// show (0 for none); it equals `code` for the input errors, and is 107 after a finished run
+// end, 0 when the budget ran out first, or the code of an error (above 0). `error` is the message
+// to show (0 for none); it equals `code` for the input errors, and is 107 after a finished run
 // whose solution breaks a constraint. `show` tells whether the display takes `display`,
 // `title` and the highlighted cell; after any error the display keeps its old contents.
 struct LpResult {

@@ -10,7 +10,7 @@
 namespace tabulo {
 
 // Shown as message 2700: a spreadsheet copy with a blank cell.
-inline constexpr Status kBlankCell = 2300;
+inline constexpr Status kBlankCell = Status::FromCode(2300);
 
 // Tries the readers in turn (LaTeX, Markdown, one line, tab-separated, CSV). False when the
 // text is in none of the forms: the caller then extracts numbers as it always did. True when a

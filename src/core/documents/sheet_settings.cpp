@@ -8,7 +8,7 @@ namespace tabulo {
 
 bool ReadSheetDecimalComma(const std::string& folder) {
   std::string text;
-  if (ReadRegularFile(SettingsPath(folder, kSheetSettingsName), 256, text) != 0) return false;
+  if (ReadRegularFile(SettingsPath(folder, kSheetSettingsName), 256, text) != kOk) return false;
   return text.starts_with("decimal=,");
 }
 

@@ -15,7 +15,7 @@ class FrameHost : public Host {
   void SetFrame(TMatFrame* frame) { frame_ = frame; }
   Host& inner() { return inner_; }
 
-  void ShowErrorMessage(int n, const std::string& title) override {
+  void ShowErrorMessage(Status n, const std::string& title) override {
     inner_.ShowErrorMessage(n, title);
   }
   int AskUser(const std::string& title, const std::string& text, AskKind kind) override {

@@ -43,7 +43,7 @@ int TFileMsgWin::AskUser(const std::string& title, const std::string& text, AskK
   return host_.AskUser(title, text, kind);
 }
 
-void TFileMsgWin::ShowErrorMessage(int n, const std::string& title) {
+void TFileMsgWin::ShowErrorMessage(Status n, const std::string& title) {
   host_.ShowErrorMessage(n, title);
 }
 
@@ -118,7 +118,7 @@ void TFileMsgWin::OpenCommand() {
   }
   SetFileName(path);
   Status status = OpenDocument();
-  if (status > 0) {
+  if (status.shown()) {
     ShowErrorMessage(status);
     SetFileName(oldName);
   }

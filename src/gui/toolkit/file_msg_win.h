@@ -48,7 +48,7 @@ class TFileMsgWin : public QMainWindow {
   // --- messages, through the host ---
   // 1 ok, 6 sim, 7 não, 2 cancel or Escape.
   int AskUser(const std::string& title, const std::string& text, AskKind kind);
-  void ShowErrorMessage(int n, const std::string& title = std::string());
+  void ShowErrorMessage(Status n, const std::string& title = std::string());
   int AskText(int titleEntry, int promptEntry, std::string& buffer, int bufferSize);
   int AskNumber(int titleEntry, int promptEntry, int32_t lowest, int32_t highest, int32_t& value,
                 bool showRange);

@@ -159,7 +159,7 @@ QWidget* GuiHost::DialogParent() const {
   return window_;
 }
 
-void GuiHost::ShowErrorMessage(int n, const std::string& title) {
+void GuiHost::ShowErrorMessage(Status n, const std::string& title) {
   QWidget* parent = DialogParent();
   GiveBackFocus back(parent);
   QMessageBox box(QMessageBox::NoIcon, ToQt(title.empty() ? MessageTable(msg::kErrorTitle) : title),

@@ -31,7 +31,7 @@ class GuiHost : public QObject, public Host {
   // the stack go back to it when the box closes.
   QWidget* DialogParent() const;
 
-  void ShowErrorMessage(int n, const std::string& title) override;
+  void ShowErrorMessage(Status n, const std::string& title) override;
   int AskUser(const std::string& title, const std::string& text, AskKind kind) override;
   bool ConfirmOverwrite() override;
   int AskFields(const std::string& templateName, const std::string& title,

@@ -91,7 +91,7 @@ TEST_F(DocumentFile, FailedSaveShowsMessage12) {
   MatrixDocument d = Make(mkReal);
   host.savePaths = {(dir / "missing-folder" / "x.fma").string()};
   EXPECT_FALSE(d.Save(host));
-  EXPECT_EQ(host.Errors(), std::vector<int>{kCannotSave});
+  EXPECT_EQ(host.Errors(), std::vector<Status>{kCannotSave});
   EXPECT_FALSE(d.nameConfirmed);
 }
 

@@ -76,9 +76,9 @@ TEST(StructureEdits, ChecksAndMessages) {
   } cases[] = {
       {"rows 0", [](MatrixDocument& x) { return x.Resize(0, 3); }, kOutOfRange},
       {"too many entries", [](MatrixDocument& x) { return x.Resize(1001, 1000); }, kOutOfRange},
-      {"delete all rows", [](MatrixDocument& x) { return x.DeleteRows(4, 1); }, 25},
+      {"delete all rows", [](MatrixDocument& x) { return x.DeleteRows(4, 1); }, kAtLeastOne},
       {"delete row 5", [](MatrixDocument& x) { return x.DeleteRows(1, 5); }, kOutOfRange},
-      {"delete all columns", [](MatrixDocument& x) { return x.DeleteColumns(1, 3); }, 25},
+      {"delete all columns", [](MatrixDocument& x) { return x.DeleteColumns(1, 3); }, kAtLeastOne},
       {"insert row 6", [](MatrixDocument& x) { return x.InsertRow(6); }, kOutOfRange},
       {"insert column 0", [](MatrixDocument& x) { return x.InsertColumn(0); }, kOutOfRange},
       {"swap a row with itself", [](MatrixDocument& x) { return x.SwapRows(2, 2); }, kOutOfRange},

@@ -53,7 +53,7 @@ TEST_F(Commands, SolveErrorsStoreNothing) {
   for (const Case& c : cases) {
     host.log.clear();
     EXPECT_EQ(frame.Solve(c.m - 'A', c.b - 'A', c.x - 'A', c.k - 'A', c.zeros), c.status);
-    EXPECT_EQ(host.Errors(), std::vector<int>{c.status});
+    EXPECT_EQ(host.Errors(), std::vector<Status>{c.status});
     EXPECT_EQ(At('X'), nullptr);
   }
 }
@@ -76,7 +76,7 @@ TEST_F(Commands, RowOperationsCheckTheirFieldsAndUndo) {
   frame.SwapLines("3", "3", false);
   frame.AddMultipleOfLine("1", "2", "1", false);
   frame.MultiplyLine("1", "A +", false);
-  EXPECT_EQ(host.Errors(), (std::vector<int>{kOutOfRange, kNothingToDo, kInconsistent}));
+  EXPECT_EQ(host.Errors(), (std::vector<Status>{kOutOfRange, kNothingToDo, kInconsistent}));
   EXPECT_FALSE(frame.CanUndoOperation());
   frame.AddMultipleOfLine("1", "1.5", "2", false);
   EXPECT_EQ(frame.opsDisplay().matrix().at(1, 1).re, 4 + 3);
@@ -103,8 +103,8 @@ TEST_F(Commands, LinearProgramShowsAndErrorsKeepTheDisplay) {
   EXPECT_EQ(frame.LinearProgram('F' - 'A', 'M' - 'A', 'B' - 'A', 2147483646, true), -1);
   EXPECT_EQ(frame.lpDisplay().title, "F*X = 12.000000 [ maximizar; M*X <= B ]");
   EXPECT_EQ(frame.lpDisplay().matrix().at(0, 0).re, 4);
-  EXPECT_EQ(frame.LinearProgram('F' - 'A', 'M' - 'A', 'Q' - 'A', 5, true), kMatrixNotFound);
-  EXPECT_EQ(host.Errors(), std::vector<int>{kMatrixNotFound});
+  EXPECT_EQ(frame.LinearProgram('F' - 'A', 'M' - 'A', 'Q' - 'A', 5, true), kMatrixNotFound.code());
+  EXPECT_EQ(host.Errors(), std::vector<Status>{kMatrixNotFound});
   EXPECT_EQ(frame.lpDisplay().title, "F*X = 12.000000 [ maximizar; M*X <= B ]");
   frame.SaveLPDisplay('S' - 'A');
   EXPECT_EQ(At('S')->notes, "dados de prog linear");
@@ -114,7 +114,7 @@ TEST_F(Commands, GeneratorErrorsAreShownOnce) {
   frame.CopyColumn('Q' - 'A', 'K' - 'A', "1");
   frame.RandomUnimodular("21", 'U' - 'A');
   frame.Rotation3D(-1, 'R' - 'A', Rotation3DRequest{false, nullptr, "0", "0", "0", "90"});
-  EXPECT_EQ(host.Errors(), (std::vector<int>{kMatrixNotFound, kOutOfRange, kDivisionByZero}));
+  EXPECT_EQ(host.Errors(), (std::vector<Status>{kMatrixNotFound, kOutOfRange, kDivisionByZero}));
   frame.Rotation2D('R' - 'A', "90");
   EXPECT_EQ(At('R')->notes, "rota\xe7\xe3o 2D");
 }

@@ -62,7 +62,7 @@ TEST_F(DecompositionCommands, ErrorsStoreNothing) {
     host.log.clear();
     host.fieldAnswers.push_back(c.fields);
     frame.DecompositionDialog(c.kind);
-    EXPECT_EQ(host.Errors(), std::vector<int>{c.shown}) << c.fields[1];
+    EXPECT_EQ(host.Errors(), std::vector<Status>{c.shown}) << c.fields[1];
     EXPECT_EQ(At('Q'), nullptr);
     EXPECT_EQ(At('V'), nullptr);
   }

@@ -36,7 +36,7 @@ TEST_F(FormulaMatrixTest, SizeAndParseErrorsStoreNothing) {
   for (const Case& c : cases) {
     host.log.clear();
     EXPECT_EQ(frame.FormulaMatrix(12, c.rows, c.cols, c.formula), c.status) << c.formula;
-    EXPECT_EQ(host.Errors(), std::vector<int>{c.status}) << c.rows;
+    EXPECT_EQ(host.Errors(), std::vector<Status>{c.status}) << c.rows;
     EXPECT_EQ(M(), nullptr);
   }
 }

@@ -117,7 +117,7 @@ TEST_F(OpenPaste, RefusedFileKeepsAnExistingMatrix) {
     frame.StoreMatrix(mkReal, letter, TMatData{mkReal, 1, 1, {{1, 0}}, {}});
   frame.workspace().At(mkReal, 1)->hidden = true;
   frame.OpenFileByExtension(complexFile);
-  EXPECT_EQ(host.Errors(), std::vector<int>{kCannotOpen});
+  EXPECT_EQ(host.Errors(), std::vector<Status>{kCannotOpen});
   EXPECT_EQ(frame.workspace().At(mkReal, 1)->matrix().at(0, 0).re, 7);
 }
 
@@ -132,7 +132,7 @@ TEST_F(OpenPaste, AFifoOrADeviceNamedLikeAMatrixFileGetsMessage11) {
     host.log.clear();
     host.openPaths = {path};
     frame.OpenMatrixCommand();
-    EXPECT_EQ(host.Errors(), std::vector<int>{kCannotOpen}) << path;
+    EXPECT_EQ(host.Errors(), std::vector<Status>{kCannotOpen}) << path;
   }
 }
 
@@ -151,7 +151,7 @@ TEST_F(OpenPaste, PasteExtractsARealTable) {
   frame.PasteMatrixCommand();
   host.clipboard = "";
   frame.PasteMatrixCommand();
-  EXPECT_EQ(host.Errors(), (std::vector<int>{kInconsistent, kNotFound}));
+  EXPECT_EQ(host.Errors(), (std::vector<Status>{kInconsistent, kNotFound}));
 }
 
 TEST_F(OpenPaste, ExportTextFillsTheExportWindow) {

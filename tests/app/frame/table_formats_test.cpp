@@ -55,7 +55,7 @@ TEST_F(TableFormats, IntegerModePastesTablesExactlyAndOtherTextsAsBefore) {
   EXPECT_TRUE(host.Errors().empty());
   Paste("1\t\n2\t3");
   Paste("só palavras");
-  EXPECT_EQ(host.Errors(), (std::vector<int>{kBlankCell, kInconsistent}));
+  EXPECT_EQ(host.Errors(), (std::vector<Status>{kBlankCell, kInconsistent}));
 }
 
 TEST_F(TableFormats, ImportGoesToTheWorkspaceOfTheFilesKind) {
@@ -75,7 +75,7 @@ TEST_F(TableFormats, ImportGoesToTheWorkspaceOfTheFilesKind) {
   MatrixDocument* b = frame.workspace().At(mkReal, 1);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->matrix().at(0, 0).re, 0.5L);
-  EXPECT_EQ(host.Errors(), (std::vector<int>{kCannotOpen, kCannotOpen}));
+  EXPECT_EQ(host.Errors(), (std::vector<Status>{kCannotOpen, kCannotOpen}));
 }
 
 TEST_F(TableFormats, ExportAsksBeforeReplacingAndFollowsTheExtension) {
@@ -99,7 +99,7 @@ TEST_F(TableFormats, ExportAsksBeforeReplacingAndFollowsTheExtension) {
   host.log.clear();
   host.savePaths = {dir.string()};
   frame.ExportMatrixCommand(d);
-  EXPECT_EQ(host.Errors(), std::vector<int>{kCannotSave});
+  EXPECT_EQ(host.Errors(), std::vector<Status>{kCannotSave});
   EXPECT_EQ(host.log.size(), 1u);
 }
 

@@ -45,7 +45,7 @@ TEST_F(FrameTest, FullWorkspaceThenAHiddenLetterIsReused) {
     ASSERT_TRUE(frame.StoreMatrix(mkReal, 0, Filled(mkReal, 1, 1, letter)).stored);
   StoreOutcome out = frame.StoreMatrix(mkReal, 0, Filled(mkReal, 1, 1, 99));
   EXPECT_EQ(out.status, kNoRoom);
-  EXPECT_EQ(host.Errors(), std::vector<int>{kNoRoom});
+  EXPECT_EQ(host.Errors(), std::vector<Status>{kNoRoom});
   MatrixDocument* k = frame.workspace().At(mkReal, 11);
   k->hidden = true;
   out = frame.StoreMatrix(mkReal, 0, Filled(mkReal, 1, 1, 99));
@@ -101,7 +101,7 @@ TEST_F(FrameTest, CalculateErrorsStoreNothing) {
   for (const Case& c : cases) {
     host.log.clear();
     EXPECT_EQ(frame.Calculate(2, c.text), c.status) << c.text;
-    EXPECT_EQ(host.Errors(), std::vector<int>{c.status}) << c.text;
+    EXPECT_EQ(host.Errors(), std::vector<Status>{c.status}) << c.text;
     EXPECT_EQ(frame.workspace().At(mkReal, 3), nullptr) << c.text;
   }
 }
@@ -138,7 +138,7 @@ TEST_F(FrameTest, EditInProgressBlocksCommandsWithAnEmptyMessage) {
   EXPECT_EQ(frame.activeMode(), 0);
   EXPECT_EQ(frame.Calculate(1, "A"), kOk);
   EXPECT_EQ(frame.workspace().At(mkReal, 2), nullptr);
-  EXPECT_EQ(host.Errors(), (std::vector<int>{111, 111}));
+  EXPECT_EQ(host.Errors(), (std::vector<Status>{kNoText111, kNoText111}));
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ TEST(LinearProgram, InputErrorsInTheirOrder) {
   struct Case {
     const TMatData *f, *b, *c;
     bool editing;
-    int code;
+    Status error;
   } cases[] = {
       {nullptr, &b, &c, true, kMatrixNotFound},  {&f, nullptr, &c, false, kMatrixNotFound},
       {&f, &b, nullptr, false, kMatrixNotFound}, {&f, &b, &c32, true, kNoText111},
@@ -171,8 +171,8 @@ TEST(LinearProgram, InputErrorsInTheirOrder) {
     rq.c = k.c;
     rq.editing = k.editing;
     LpResult r = LinearProgram(rq);
-    EXPECT_EQ(r.code, k.code);
-    EXPECT_EQ(r.error, k.code);
+    EXPECT_EQ(r.code, k.error.code());
+    EXPECT_EQ(r.error, k.error);
     EXPECT_FALSE(r.show);
   }
 }

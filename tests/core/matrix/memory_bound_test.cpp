@@ -65,7 +65,8 @@ TEST(MemoryBound, RunawayPowerEndsWithNoMemoryAndLeavesTheMatrix) {
     const std::vector<std::string> before = Texts(m);
     test::StopAfter stop(1 << 20, kPollBudget);
     const Status s = Calculate("M^99999999", m, &stop);
-    std::printf("[ outcome  ] status %d%s\n", s, stop.Reached() ? " after the stop key" : "");
+    std::printf("[ outcome  ] status %d%s\n", s.code(),
+                stop.Reached() ? " after the stop key" : "");
     std::fflush(stdout);
     ::_exit((s == kNoMemory || s == kStopped) && Texts(m) == before ? 0 : 1);
   }
@@ -152,7 +153,8 @@ TEST(ExactStop, FuzzFindingsGiveUpAtTheFirstStop) {
       const Status s = EvalCalc(env, *tree);
       EXPECT_LE(stop.StopsAnswered(), 1) << text << " at look " << look;
       if (stop.Reached()) {
-        EXPECT_TRUE(s == kStopped || s == kNoMemory) << text << " at look " << look << ": " << s;
+        EXPECT_TRUE(s == kStopped || s == kNoMemory)
+            << text << " at look " << look << ": " << s.code();
         stop.PrintLatency(text);
       }
     }

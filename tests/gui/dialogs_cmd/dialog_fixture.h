@@ -99,8 +99,8 @@ class DialogTest : public GuiTest {
     return d ? d->notes : "(none)";
   }
   // The errors shown since the last call.
-  std::vector<int> TakeErrors() {
-    std::vector<int> errors = host.Errors();
+  std::vector<Status> TakeErrors() {
+    std::vector<Status> errors = host.Errors();
     host.log.clear();
     return errors;
   }

@@ -70,7 +70,7 @@ TEST_F(GeneratorDialogs, NewMatrixFollowsItsChoicesAndTheMode) {
   EXPECT_EQ(Notes(mkReal, 'R'), "aleat\xf3ria (5,5)");
   SetControlText(&dialog, 214, "4");
   Click(dialog, 91);
-  EXPECT_EQ(TakeErrors(), std::vector<int>{kInconsistent});
+  EXPECT_EQ(TakeErrors(), std::vector<Status>{kInconsistent});
 
   // Into integer mode: the integer presets and caption; out of it: the real presets again.
   model.SwitchMode(2);
@@ -122,10 +122,10 @@ TEST_F(GeneratorDialogs, RotationsByTheirFieldsOrByAnAxisMatrix) {
   for (int id : {211, 212, 213, 233, 234, 235}) EXPECT_TRUE(ControlById(&rot3, id)->isHidden());
   Put('A', test::RealMatrix(3, 1, {0, 0, 0}));
   Click(rot3, 91);
-  EXPECT_EQ(TakeErrors(), std::vector<int>{kDivisionByZero});
+  EXPECT_EQ(TakeErrors(), std::vector<Status>{kDivisionByZero});
   Select(rot3, 295, 'Q');
   Click(rot3, 91);
-  EXPECT_EQ(TakeErrors(), std::vector<int>{kMatrixNotFound});
+  EXPECT_EQ(TakeErrors(), std::vector<Status>{kMatrixNotFound});
   Click(rot3, 251);
   EXPECT_TRUE(ControlById(&rot3, 295)->isHidden());
   EXPECT_FALSE(ControlById(&rot3, 211)->isHidden());
@@ -160,7 +160,7 @@ TEST_F(GeneratorDialogs, PythagoreanRotationFromPresetsAndFromLetters) {
   SetControlText(&dialog, 214, "1");  // hidden fields are not read
   Select(dialog, 296, 'Z');
   Click(dialog, 91);
-  EXPECT_EQ(TakeErrors(), std::vector<int>{kMatrixNotFound});
+  EXPECT_EQ(TakeErrors(), std::vector<Status>{kMatrixNotFound});
 }
 
 TEST_F(GeneratorDialogs, ProjectionReflectionInTheModesWorkspace) {
@@ -186,7 +186,7 @@ TEST_F(GeneratorDialogs, ProjectionReflectionInTheModesWorkspace) {
   Put('B', test::IntegerMatrix(2, 2, {1, 1, 1, 1}));
   Select(dialog, 295, 'B');
   Click(dialog, 91);
-  EXPECT_EQ(TakeErrors(), std::vector<int>{kInconsistent});
+  EXPECT_EQ(TakeErrors(), std::vector<Status>{kInconsistent});
 }
 
 TEST_F(GeneratorDialogs, UnimodularAndCopyColumn) {
@@ -202,7 +202,7 @@ TEST_F(GeneratorDialogs, UnimodularAndCopyColumn) {
   EXPECT_EQ(Notes(mkInteger, 'M'), "unit\xe1ria aleat\xf3ria");
   SetControlText(&uni, 211, "21");
   Click(uni, 91);
-  EXPECT_EQ(TakeErrors(), std::vector<int>{kOutOfRange});
+  EXPECT_EQ(TakeErrors(), std::vector<Status>{kOutOfRange});
 
   model.SwitchMode(0);
   TCopyDlg copy(nullptr, model);
@@ -212,7 +212,7 @@ TEST_F(GeneratorDialogs, UnimodularAndCopyColumn) {
   Put('A', test::RealMatrix(4, 2, {1, 2, 3, 4, 5, 6, 7, 8}));
   struct Case {
     const char* column;
-    std::vector<int> errors;
+    std::vector<Status> errors;
   } cases[] = {{"3", {kNothingToShow}}, {"0", {kOutOfRange}}, {"2", {}}};
   for (const Case& c : cases) {
     SetControlText(&copy, 211, c.column);

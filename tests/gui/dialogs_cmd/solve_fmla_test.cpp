@@ -27,7 +27,7 @@ TEST_F(SolveDialog, StoresSolutionAndKernelOrReportsAnInconsistentSystem) {
   Put('C', test::RealMatrix(2, 1, {3, 7}));
   Select(dialog, 296, 'C');
   Click(dialog, 91);
-  EXPECT_EQ(TakeErrors(), std::vector<int>{kInconsistent});
+  EXPECT_EQ(TakeErrors(), std::vector<Status>{kInconsistent});
   EXPECT_EQ(Matrix(mkReal, 'X'), nullptr);
   EXPECT_EQ(test::Selected(dialog, 296), 'C');  // the dialog keeps its selections
 
@@ -53,7 +53,7 @@ TEST_F(SolveDialog, StoresSolutionAndKernelOrReportsAnInconsistentSystem) {
   Click(dialog, 251);
   Select(dialog, 298, 'X');
   Click(dialog, 91);
-  EXPECT_EQ(TakeErrors(), std::vector<int>{kInconsistent});
+  EXPECT_EQ(TakeErrors(), std::vector<Status>{kInconsistent});
   EXPECT_TRUE(dialog.isVisible());
   Click(dialog, 2);
   EXPECT_FALSE(dialog.isVisible());
@@ -88,15 +88,16 @@ TEST_F(FormulaDialog, DefaultsLabelAndErrors) {
 
   struct Case {
     const char *rows, *cols, *formula;
-    int error;
-  } cases[] = {
-      {"0", "5", "i", kOutOfRange}, {"1000", "1001", "i", kOutOfRange}, {"2", "2", "(i+j", 108}};
+    Status error;
+  } cases[] = {{"0", "5", "i", kOutOfRange},
+               {"1000", "1001", "i", kOutOfRange},
+               {"2", "2", "(i+j", kMatrixNotFound}};
   for (const Case& c : cases) {
     SetControlText(&dialog, 211, c.rows);
     SetControlText(&dialog, 212, c.cols);
     SetControlText(&dialog, 213, c.formula);
     Click(dialog, 91);
-    EXPECT_EQ(TakeErrors(), std::vector<int>{c.error}) << c.rows << " " << c.formula;
+    EXPECT_EQ(TakeErrors(), std::vector<Status>{c.error}) << c.rows << " " << c.formula;
   }
   EXPECT_EQ(b->at(1, 0).re, 21);  // nothing stored by a failure
 }

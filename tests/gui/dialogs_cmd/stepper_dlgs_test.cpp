@@ -72,7 +72,7 @@ TEST_F(StepperDialogs, LinearProgrammingStepsAndFinishes) {
   Click(dialog, 654);
   At(mkReal, 'F')->editing = true;
   Click(dialog, 654);
-  EXPECT_EQ(TakeErrors(), std::vector<int>{kNoText111});
+  EXPECT_EQ(TakeErrors(), std::vector<Status>{kNoText111});
   EXPECT_EQ(dialog.stepCounter(), 0);
   At(mkReal, 'F')->editing = false;
   Click(dialog, 252);
@@ -90,7 +90,7 @@ TEST_F(StepperDialogs, LinearProgrammingStepsAndFinishes) {
   EXPECT_EQ(Notes(mkReal, 'Y'), "dados de prog linear");
   Select(dialog, 296, 'F');  // C with the wrong shape
   Click(dialog, 91);
-  EXPECT_EQ(TakeErrors(), std::vector<int>{kIncompatible});
+  EXPECT_EQ(TakeErrors(), std::vector<Status>{kIncompatible});
 
   // "fechar" hides the dialog and the display.
   model.lpDisplay().hidden = false;
@@ -188,7 +188,7 @@ TEST_F(StepperDialogs, OperationsWithUndo) {
   SetControlText(&dialog, 214, "1");
   SetControlText(&dialog, 215, "1");
   Click(dialog, 610);
-  EXPECT_EQ(TakeErrors(), (std::vector<int>{kOutOfRange, kNothingToDo}));
+  EXPECT_EQ(TakeErrors(), (std::vector<Status>{kOutOfRange, kNothingToDo}));
 
   for (int i = 0; i < 3; ++i) Click(dialog, 98);
   EXPECT_EQ(Entries(ops), (std::vector<Real>{1, 2, 3, 4}));
@@ -197,7 +197,7 @@ TEST_F(StepperDialogs, OperationsWithUndo) {
 
   Select(dialog, 291, 'Q');
   Click(dialog, 655);
-  EXPECT_EQ(TakeErrors(), std::vector<int>{kMatrixNotFound});
+  EXPECT_EQ(TakeErrors(), std::vector<Status>{kMatrixNotFound});
   Click(dialog, 2);
   EXPECT_TRUE(model.opsDisplay().hidden);
 }

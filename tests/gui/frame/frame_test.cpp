@@ -118,7 +118,7 @@ TEST_F(FrameWindowTest, ModeSwitchChangesNothingWhenTheModeIsActiveOrAnEntryIsOp
   a.editing = true;
   frame->RunCommand(402);
   EXPECT_EQ(model.activeMode(), 0);
-  EXPECT_EQ(scripted.Errors(), std::vector<int>{111});
+  EXPECT_EQ(scripted.Errors(), std::vector<Status>{kNoText111});
   EXPECT_EQ(frame->windowTitle(), "tabulo [real]");
   a.editing = false;
 }
@@ -303,8 +303,8 @@ TEST_F(FrameWindowTest, CalculateFromItsDialogEndToEnd) {
 
   struct Bad {
     const char* text;
-    int message;
-  } bad[] = {{"3", 102}, {"A +", 6}};
+    Status message;
+  } bad[] = {{"3", kNotAMatrix}, {"A +", kInconsistent}};
   for (const Bad& b : bad) {
     SetControlText(dialog, 211, b.text);
     Control<QAbstractButton>(dialog, 91)->click();

@@ -95,7 +95,7 @@ TEST_F(MatWinTest, LeftClickEditsOneEntryWithTheTypedCalculation) {
   // A text that is no number: the parser's message, the entry kept.
   EditBoxDriver bad({"2 +"});
   Click(w, 0, 0);
-  EXPECT_EQ(scripted.Errors().back(), 6);
+  EXPECT_EQ(scripted.Errors().back(), kInconsistent);
   EXPECT_EQ(Entry(a, 0, 0), 1);
 }
 
@@ -170,10 +170,10 @@ TEST_F(MatWinTest, IntegerDenominatorLineAndANegativeDenominator) {
 
   EditBoxDriver zero({"0"});
   w.ClickAt(l.ColumnRight(a.visibleColumns - 1) - 2, l.RowTop(a.visibleRows) + 2, false);
-  EXPECT_EQ(scripted.Errors().back(), 14);
+  EXPECT_EQ(scripted.Errors().back(), kDivisionByZero);
   EditBoxDriver signs({"--"});
   Click(w, 1, 1);
-  EXPECT_EQ(scripted.Errors().back(), 101);  // no number
+  EXPECT_EQ(scripted.Errors().back(), kCannotCompute);  // no number
 }
 
 TEST_F(MatWinTest, ComplexWindowPicture) {
@@ -212,10 +212,10 @@ TEST_F(MatWinTest, StructuralEditsAndUndoThroughTheCommands) {
   EXPECT_EQ(a.matrix().cols, 4);
   scripted.fieldAnswers.push_back({"0", "2"});
   w.RunCommand(609);
-  EXPECT_EQ(scripted.Errors().back(), 17);
+  EXPECT_EQ(scripted.Errors().back(), kOutOfRange);
   scripted.fieldAnswers.push_back({"1", "4"});
   w.RunCommand(608);
-  EXPECT_EQ(scripted.Errors().back(), 25);
+  EXPECT_EQ(scripted.Errors().back(), kAtLeastOne);
   for (int i = 0; i < 3; ++i) w.RunCommand(98);
   EXPECT_EQ(a.matrix().rows, 4);
   EXPECT_EQ(a.matrix().entries, before.entries);
@@ -248,7 +248,7 @@ TEST_F(MatWinTest, MinusGlyphFormatHideAndTextExport) {
   EXPECT_TRUE(w.CommandAction(92)->isChecked());
   scripted.fieldAnswers.push_back({"300"});
   w.RunCommand(92);
-  EXPECT_EQ(scripted.Errors().back(), 17);
+  EXPECT_EQ(scripted.Errors().back(), kOutOfRange);
   scripted.fieldAnswers.push_back({});
   w.RunCommand(92);
   EXPECT_FALSE(a.format.minusGlyphOn);

@@ -11,6 +11,8 @@
 #include <QSvgRenderer>
 #include <filesystem>
 
+#include "app/frame/geometry_messages.h"
+#include "app/frame/report_picture_messages.h"
 #include "gui/frame/frame_fixture.h"
 #include "gui/frame/picture_menus.h"
 #include "gui/matwin/geometry_canvas.h"
@@ -193,7 +195,7 @@ TEST_F(PictureWindowsTest, TheSaveCommandAsksForTheNameAndBeforeOverwriting) {
   scripted.savePaths = {"/nonexistent-folder/x.png", ""};
   commands.SaveCommand();
   commands.SaveCommand();
-  EXPECT_EQ(scripted.Errors(), std::vector<int>{kCannotSave});
+  EXPECT_EQ(scripted.Errors(), std::vector<Status>{kCannotSave});
 }
 
 TEST_F(PictureWindowsTest, ThePrintCommandPrintsWhereThePrinterSetUpSays) {
@@ -235,7 +237,8 @@ TEST_F(PictureWindowsTest, TheCalcMenuListsTheLettersOfEachMode) {
   Submenu(*frame, poly)->actions()[1]->trigger();
   EXPECT_EQ(Windows<TGeometryWin>().size(), 1u);
   EXPECT_EQ(Windows<TPolyPictureWin>().size(), 1u);
-  EXPECT_EQ(scripted.Errors(), (std::vector<int>{2500, 2700}));
+  EXPECT_EQ(scripted.Errors(),
+            (std::vector<Status>{geometry_msg::kNotSmallSquare, picture_msg::kNotSquareReal}));
   // Integer mode has the geometry only, complex mode neither.
   model.SwitchMode(2);
   Store(mkInteger, 2, 2, 2, {1, 1, 0, 1});

@@ -73,7 +73,7 @@ TEST(StructureCommands, TypedNumbersAreOneBasedAndRefusalsAreShown) {
   EXPECT_EQ(d.matrix().rows, 2);
   EXPECT_FALSE(InsertColumnCommand(host, d));
   EXPECT_FALSE(SwapColumnsCommand(host, d));  // the same column twice
-  EXPECT_EQ(host.Errors(), (std::vector<int>{17, 17, 17}));
+  EXPECT_EQ(host.Errors(), (std::vector<Status>{kOutOfRange, kOutOfRange, kOutOfRange}));
 }
 
 TEST(StructureCommands, MinusGlyph) {
@@ -89,7 +89,7 @@ TEST(StructureCommands, MinusGlyph) {
   EXPECT_FALSE(MinusGlyphCommand(host, d));  // the same code again: nothing to redraw
   EXPECT_FALSE(MinusGlyphCommand(host, d));
   EXPECT_FALSE(MinusGlyphCommand(host, d));
-  EXPECT_EQ(host.Errors(), (std::vector<int>{17, 17}));
+  EXPECT_EQ(host.Errors(), (std::vector<Status>{kOutOfRange, kOutOfRange}));
   EXPECT_EQ(d.format.minusGlyph, '-');
   host.fieldAnswers = {{}};
   EXPECT_TRUE(MinusGlyphCommand(host, d));  // cancel switches it off

@@ -29,10 +29,10 @@ struct TCalcNode {
 };
 
 // Calls visit(node) for every node of the tree, operands before their operator and left before
-// right, without recursion; stops at the first non-zero answer and returns it (0 when all
-// nodes answered 0). May throw std::bad_alloc.
+// right, without recursion; stops at the first status other than kOk and returns it (kOk when
+// all nodes answered kOk). May throw std::bad_alloc.
 template <typename Visit>
-int VisitPostOrder(TCalcNode& root, Visit&& visit) {
+Status VisitPostOrder(TCalcNode& root, Visit&& visit) {
   struct Frame {
     TCalcNode* node;
     int stage;  // 0: left next, 1: right next, 2: the node itself
@@ -48,10 +48,10 @@ int VisitPostOrder(TCalcNode& root, Visit&& visit) {
       if (child) stack.push_back({child, 0});
       continue;
     }
-    if (int answer = visit(*f.node)) return answer;
+    if (Status answer = visit(*f.node)) return answer;
     stack.pop_back();
   }
-  return 0;
+  return kOk;
 }
 
 }  // namespace tabulo

@@ -58,7 +58,7 @@ Status ReplaceLetterI(TCalcNode& root) {
         node.type = kCalcNumber;
         node.value = CplxI;
       }
-      return 0;
+      return kOk;
     });
   } catch (const std::bad_alloc&) {
     return kNoMemory;

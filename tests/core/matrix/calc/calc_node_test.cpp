@@ -39,7 +39,7 @@ TEST(TCalcNode, MadeAsZeroOverOne) {
 TEST(TCalcNode, VeryDeepTreeIsVisitedAndFreedWithoutRecursion) {
   std::unique_ptr<TCalcNode> tree = DeepChain(300000);
   int64_t visited = 0;
-  VisitPostOrder(*tree, [&visited](TCalcNode&) { return ++visited, 0; });
+  VisitPostOrder(*tree, [&visited](TCalcNode&) { return ++visited, kOk; });
   EXPECT_EQ(visited, 600001);
   ASSERT_TRUE(EvalScalarTree(CplxZero, *tree));
   EXPECT_EQ(tree->value.re, 300001);
@@ -53,15 +53,16 @@ TEST(VisitPostOrder, OperandsFirstLeftBeforeRightAndStopsAtFirstAnswer) {
   root.right->left = std::make_unique<TCalcNode>('B');
   root.right->right = std::make_unique<TCalcNode>('C');
   std::string order;
-  EXPECT_EQ(VisitPostOrder(root, [&order](TCalcNode& n) { return order += char(n.type), 0; }), 0);
+  EXPECT_EQ(VisitPostOrder(root, [&order](TCalcNode& n) { return order += char(n.type), kOk; }),
+            kOk);
   EXPECT_EQ(order, "ABC*+");
   order.clear();
   EXPECT_EQ(VisitPostOrder(root,
                            [&order](TCalcNode& n) {
                              order += char(n.type);
-                             return n.type == 'B' ? 7 : 0;
+                             return n.type == 'B' ? kInconsistent : kOk;
                            }),
-            7);
+            kInconsistent);
   EXPECT_EQ(order, "AB");
 }
 
