@@ -23,18 +23,6 @@ namespace {
 
 using test::App;
 
-// A document window whose writing can be made to fail and whose writes are counted.
-class Document : public TDocWin {
- public:
-  explicit Document(Host& host) : TDocWin(host) {}
-  bool WriteDocument() override {
-    ++writes;
-    return writeWorks;
-  }
-  int writes = 0;
-  bool writeWorks = true;
-};
-
 class Chain : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -43,31 +31,42 @@ class Chain : public ::testing::Test {
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
+  // The window's writing counts in `writes` and fails while writeWorks is false.
+  void CountWrites(TDocWin& doc) {
+    doc.SetWriter([this] {
+      ++writes;
+      return writeWorks;
+    });
+  }
   std::filesystem::path dir;
   test::ScriptedHost host;
+  int writes = 0;
+  bool writeWorks = true;
 };
 
 TEST_F(Chain, SaveChangesQuestionAndItsAnswers) {
-  Document doc(host);
+  TDocWin doc(host);
+  CountWrites(doc);
   doc.SetFileName("/home/x/mat1.fma");
   EXPECT_TRUE(doc.AskSaveChanges());  // unchanged: no question
   EXPECT_TRUE(host.log.empty());
-  doc.state().changed = true;
+  doc.SetChanged(true);
   host.askAnswers = {kAnswerNo};
   EXPECT_TRUE(doc.AskSaveChanges());
   EXPECT_EQ(host.log.back(),
             "ask cuidado!|salvar mudan\xe7"
             "as para mat1? -> 7");
-  EXPECT_FALSE(doc.state().changed);
-  EXPECT_EQ(doc.writes, 0);
-  doc.state().changed = true;
+  EXPECT_FALSE(doc.changed());
+  EXPECT_EQ(writes, 0);
+  doc.SetChanged(true);
   host.askAnswers = {kAnswerCancel};
   EXPECT_FALSE(doc.AskSaveChanges());
-  EXPECT_TRUE(doc.state().changed);
+  EXPECT_TRUE(doc.changed());
 }
 
 TEST_F(Chain, SaveAsksForANameAndBeforeOverwriting) {
-  Document doc(host);
+  TDocWin doc(host);
+  CountWrites(doc);
   std::string existing = (dir / "a.fma").string();
   std::ofstream(existing) << "x";
   doc.SetFileName("mat1.fma");
@@ -75,42 +74,42 @@ TEST_F(Chain, SaveAsksForANameAndBeforeOverwriting) {
   host.askAnswers = {kAnswerNo};
   EXPECT_FALSE(doc.Save());
   EXPECT_EQ(doc.fileName(), "mat1.fma");
-  EXPECT_EQ(doc.writes, 0);
+  EXPECT_EQ(writes, 0);
   host.savePaths = {existing};
   host.askAnswers = {kAnswerYes};
-  doc.state().changed = true;
+  doc.SetChanged(true);
   EXPECT_TRUE(doc.Save());
   EXPECT_EQ(doc.fileName(), existing);
-  EXPECT_TRUE(doc.state().nameConfirmed);
-  EXPECT_FALSE(doc.state().changed);
+  EXPECT_TRUE(doc.nameConfirmed());
+  EXPECT_FALSE(doc.changed());
   EXPECT_EQ(doc.windowTitle(), "a");
   doc.RunCommand(57);  // confirmed: no dialog
-  EXPECT_EQ(doc.writes, 2);
-  doc.writeWorks = false;
+  EXPECT_EQ(writes, 2);
+  writeWorks = false;
   EXPECT_FALSE(doc.Save());
   EXPECT_EQ(host.Errors(), std::vector<Status>{kCannotSave});
 }
 
 TEST_F(Chain, CloseAskingHidesAndHideHidesTheCompanions) {
-  Document doc(host);
+  TDocWin doc(host);
   doc.SetUp();
   doc.show();
-  doc.state().changed = true;
+  doc.SetChanged(true);
   host.askAnswers = {kAnswerNo};
   doc.RunCommand(361);
   EXPECT_FALSE(doc.isVisible());
-  EXPECT_TRUE(doc.state().hidden);
+  EXPECT_TRUE(doc.hiddenMark());
   doc.show();
   doc.ShowHelp("TBFILEH", "");
   EXPECT_TRUE(doc.helpWindow()->isVisible());
-  doc.state().changed = true;
+  doc.SetChanged(true);
   doc.RunCommand(357);  // hides without a question
   EXPECT_FALSE(doc.helpWindow()->isVisible());
-  EXPECT_TRUE(doc.state().changed);
+  EXPECT_TRUE(doc.changed());
 }
 
 TEST_F(Chain, ClientIsAtLeastFortyPixelsHigh) {
-  Document doc(host);
+  TDocWin doc(host);
   doc.show();
   doc.resize(300, 10);
   test::Settle();
@@ -118,7 +117,7 @@ TEST_F(Chain, ClientIsAtLeastFortyPixelsHigh) {
 }
 
 TEST_F(Chain, FormatDialogChecks) {
-  Document doc(host);
+  TDocWin doc(host);
   doc.state().formatDialogKind = 15;
   TFWDlg dialog(doc, nullptr);
   EXPECT_EQ(dialog.templateName(), "FWDPSN");
@@ -140,9 +139,9 @@ TEST_F(Chain, FormatDialogChecks) {
   EXPECT_EQ(host.Errors(), (std::vector<Status>{kInconsistent, kOutOfRange}));
   set("4", "8", true);
   EXPECT_EQ(dialog.result(), kAnswerOk);
-  EXPECT_EQ(doc.state().decimals, 4);
-  EXPECT_EQ(doc.state().fieldWidth, 13);
-  EXPECT_TRUE(doc.state().scientific);
+  EXPECT_EQ(doc.CurrentFormat().decimals, 4);
+  EXPECT_EQ(doc.CurrentFormat().fieldWidth, 13);
+  EXPECT_TRUE(doc.CurrentFormat().scientific);
   doc.state().formatDialogKind = 2;
   TFWDlg widthOnly(doc, nullptr);
   EXPECT_EQ(widthOnly.templateName(), "FW");
@@ -150,7 +149,7 @@ TEST_F(Chain, FormatDialogChecks) {
 }
 
 TEST_F(Chain, MarginsDialogRefusesAndCancelRestores) {
-  Document doc(host);
+  TDocWin doc(host);
   doc.state().marginsKind = 0;
   test::WhenModal([&](QWidget& d) {
     EXPECT_EQ(ControlText(&d, 213), "2.54");
@@ -166,14 +165,14 @@ TEST_F(Chain, MarginsDialogRefusesAndCancelRestores) {
   });
   doc.RunCommand(304);
   EXPECT_EQ(host.Errors(), std::vector<Status>{kOutOfRange});
-  EXPECT_EQ(doc.state().print.values[1], 1);
+  EXPECT_EQ(doc.print().values[1], 1);
   test::WhenModal([&](QWidget& d) {
     SetControlText(&d, 213, "0.64");
     static_cast<TDlg&>(d).Command(1);
   });
   doc.RunCommand(304);
-  EXPECT_NEAR(double(doc.state().print.values[1]), 0.252, 1e-3);
-  EXPECT_TRUE(doc.state().changed);  // document windows count setting edits
+  EXPECT_NEAR(double(doc.print().values[1]), 0.252, 1e-3);
+  EXPECT_TRUE(doc.changed());  // document windows count setting edits
 }
 
 // Under a decimal-comma desktop the fields still show and read back a decimal point, so an ok
@@ -182,7 +181,7 @@ TEST_F(Chain, MarginsDialogIgnoresTheDecimalCommaLocale) {
   const char* old = std::setlocale(LC_ALL, nullptr);
   const std::string saved = old ? old : "C";
   if (!std::setlocale(LC_ALL, "pt_BR.UTF-8")) GTEST_SKIP() << "pt_BR.UTF-8 is not generated";
-  Document doc(host);
+  TDocWin doc(host);
   doc.state().marginsKind = 0;
   for (int round = 0; round < 2; ++round) {
     test::WhenModal([&](QWidget& d) {
@@ -191,8 +190,8 @@ TEST_F(Chain, MarginsDialogIgnoresTheDecimalCommaLocale) {
       static_cast<TDlg&>(d).Command(1);
     });
     doc.RunCommand(304);
-    EXPECT_NEAR(double(doc.state().print.values[1]), 1.0, 1e-12) << round;
-    EXPECT_NEAR(double(doc.state().print.values[2]), 1.0, 1e-12) << round;
+    EXPECT_NEAR(double(doc.print().values[1]), 1.0, 1e-12) << round;
+    EXPECT_NEAR(double(doc.print().values[2]), 1.0, 1e-12) << round;
   }
   EXPECT_TRUE(host.Errors().empty());
   std::setlocale(LC_ALL, saved.c_str());
@@ -201,21 +200,21 @@ TEST_F(Chain, MarginsDialogIgnoresTheDecimalCommaLocale) {
 TEST_F(Chain, SettingsFileWrittenAtDestructionAndReadAtSetUp) {
   const std::string name = "chain-test.ini";
   {
-    Document doc(host);
+    TDocWin doc(host);
     doc.companions().settingsName = name;
     doc.state().fileKind = 441;
     doc.state().version = 2;
-    doc.state().settings.palette[3] = 0x010203;
-    doc.state().settings.fonts[0].faceName[30] = '\x7f';  // a byte that must survive
+    doc.settings().palette[3] = 0x010203;
+    doc.settings().fonts[0].faceName[30] = '\x7f';  // a byte that must survive
     doc.state().delay = 17;
   }
-  Document back(host);
+  TDocWin back(host);
   back.companions().settingsName = name;
   back.state().fileKind = 441;
   back.state().version = 2;
   back.SetUp();
-  EXPECT_EQ(back.state().settings.palette[3], 0x010203u);
-  EXPECT_EQ(back.state().settings.fonts[0].faceName[30], '\x7f');
+  EXPECT_EQ(back.settings().palette[3], 0x010203u);
+  EXPECT_EQ(back.settings().fonts[0].faceName[30], '\x7f');
   EXPECT_EQ(back.state().delay, 17);
   back.companions().writeSettings = false;
   std::filesystem::remove(SettingsPath(SettingsFolder(), name));
@@ -223,7 +222,7 @@ TEST_F(Chain, SettingsFileWrittenAtDestructionAndReadAtSetUp) {
 
 TEST(Fonts, DefaultRecordsSurviveTheQtFont) {
   App();
-  WindowState state(96);
+  DocumentFields state(96);
   for (int slot = 0; slot < kFontSlots; ++slot) {
     const LogFontRecord& record = state.settings.fonts[size_t(slot)];
     int points = state.settings.pointSizes[size_t(slot)];
@@ -247,20 +246,20 @@ TEST(Fonts, DefaultRecordsSurviveTheQtFont) {
 // The font dialog opens on the face the slot is drawn in, not on the name fontconfig
 // substitutes, and an ok without changes keeps a fixed-pitch grid.
 TEST_F(Chain, FontDialogOpensOnTheDrawnFaceAndKeepsItFixed) {
-  Document doc(host);
-  const LogFontRecord before = doc.state().settings.fonts[0];
+  TDocWin doc(host);
+  const LogFontRecord before = doc.settings().fonts[0];
   ASSERT_EQ(FaceName(before), "Courier New");
   const QFontInfo drawn(doc.SlotFont(0));
   ASSERT_TRUE(drawn.fixedPitch());
   test::WhenModal([&](QWidget& d) {
     auto& dialog = static_cast<QFontDialog&>(d);
     EXPECT_EQ(dialog.currentFont().family(), drawn.family());
-    EXPECT_EQ(dialog.currentFont().pointSize(), doc.state().settings.pointSizes[0]);
+    EXPECT_EQ(dialog.currentFont().pointSize(), doc.settings().pointSizes[0]);
     dialog.accept();
   });
   ASSERT_TRUE(doc.ChooseFont(0));
-  EXPECT_EQ(FaceName(doc.state().settings.fonts[0]), "Courier New");
-  EXPECT_EQ(doc.state().settings.fonts[0].pitchAndFamily, before.pitchAndFamily);
+  EXPECT_EQ(FaceName(doc.settings().fonts[0]), "Courier New");
+  EXPECT_EQ(doc.settings().fonts[0].pitchAndFamily, before.pitchAndFamily);
   EXPECT_TRUE(QFontInfo(doc.SlotFont(0)).fixedPitch());
   EXPECT_EQ(QFontInfo(doc.SlotFont(0)).family(), drawn.family());
 }

@@ -25,20 +25,13 @@ namespace {
 
 using test::App;
 
-// An owner that records which role options its colour window reported.
-class Owner : public TDocWin {
- public:
-  explicit Owner(Host& host) : TDocWin(host) {
-    state_.roleOptions[4] = 4;
-    SetUp();
-  }
-  void ColourRoleChanged(int option) override { reported.push_back(option); }
-  std::vector<int> reported;
-};
-
 class ColourWindow : public test::GuiTest {
  protected:
+  // The owner records which role options its colour window reported.
   void SetUp() override {
+    owner.state().roleOptions[4] = 4;
+    owner.SetColourRoleObserver([this](int option) { reported.push_back(option); });
+    owner.SetUp();
     owner.PickRoleColour(4);
     colours = owner.colourWindow();
     colours->resize(330, 280);
@@ -56,7 +49,8 @@ class ColourWindow : public test::GuiTest {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   }
   test::ScriptedHost host;
-  Owner owner{host};
+  std::vector<int> reported;
+  TDocWin owner{host};
   TColWin* colours = nullptr;
 };
 
@@ -65,7 +59,7 @@ TEST_F(ColourWindow, OpensForTheRole) {
   EXPECT_TRUE(colours->isVisible());
   EXPECT_EQ(colours->windowTitle(), "cor de fundo");  // the role's title entry 0
   EXPECT_EQ(colours->currentEntry(), 19);
-  EXPECT_TRUE(owner.state().changed);  // colour edits count
+  EXPECT_TRUE(owner.changed());  // colour edits count
   test::SavePicture(*colours, "colour_window");
   test::SavePicture(colours->rgbDialog(), "dialog_TEditRGBDlg_RGB");
 }
@@ -76,13 +70,13 @@ TEST_F(ColourWindow, WhiteCellHidesTheRgbDialogAndTheBarThenDoesNothing) {
   EXPECT_TRUE(colours->rgbDialog().isVisible());
   QPoint white = CellCentre(27);
   colours->LeftClick(white.x(), white.y());
-  EXPECT_EQ(owner.state().settings.colourIndices[4], 27);
+  EXPECT_EQ(owner.settings().colourIndices[4], 27);
   EXPECT_FALSE(colours->rgbDialog().isVisible());
-  EXPECT_EQ(owner.reported, std::vector<int>{4});
+  EXPECT_EQ(reported, std::vector<int>{4});
   colours->RightClick(bar.x(), bar.y());
   EXPECT_FALSE(colours->rgbDialog().isVisible());
   colours->LeftClick(2, 2);  // outside every cell
-  EXPECT_EQ(owner.reported.size(), 1u);
+  EXPECT_EQ(reported.size(), 1u);
 }
 
 TEST_F(ColourWindow, RgbAppliesToBothPalettes) {
@@ -92,17 +86,17 @@ TEST_F(ColourWindow, RgbAppliesToBothPalettes) {
   colours->RightClick(bar.x(), bar.y());
   TEditRGBDlg& rgb = colours->rgbDialog();
   ASSERT_TRUE(rgb.isVisible());
-  uint32_t old = owner.state().settings.palette[5];
+  uint32_t old = owner.settings().palette[5];
   EXPECT_EQ(ControlText(&rgb, 211), std::to_string(old & 0xff));
   SetControlText(&rgb, 211, "300");
   rgb.Command(91);
   EXPECT_EQ(host.Errors(), std::vector<Status>{kOutOfRange});
-  EXPECT_EQ(owner.state().settings.palette[5], old);
+  EXPECT_EQ(owner.settings().palette[5], old);
   SetControlText(&rgb, 211, "255");
   SetControlText(&rgb, 212, "0");
   SetControlText(&rgb, 213, "0");
   rgb.Command(91);
-  EXPECT_EQ(owner.state().settings.palette[5], 0xffu);
+  EXPECT_EQ(owner.settings().palette[5], 0xffu);
   EXPECT_EQ(colours->entryColour(5), 0xffu);
   colours->RunCommand(357);
   EXPECT_FALSE(colours->isVisible());

@@ -110,7 +110,7 @@ TEST_F(TextWindow, SavedTextReadsBack) {
   EXPECT_TRUE(window.CommandEnabled(57));
   host.savePaths.push_back(path);
   window.RunCommand(57);
-  EXPECT_TRUE(window.state().nameConfirmed);
+  EXPECT_TRUE(window.nameConfirmed());
   EXPECT_FALSE(window.CommandEnabled(57));
   EXPECT_TRUE(window.MayClose());  // saved: nothing to ask
   std::ifstream in(path, std::ios::binary);
@@ -121,7 +121,7 @@ TEST_F(TextWindow, SavedTextReadsBack) {
   host.openPaths.push_back(path);
   other.RunCommand(59);
   EXPECT_EQ(other.textCopy(), "linha 1\r\nlinha 2\r\na\xe7\xe3o");
-  EXPECT_TRUE(other.state().nameConfirmed);
+  EXPECT_TRUE(other.nameConfirmed());
   host.openPaths.push_back((dir / "missing.txt").string());
   other.RunCommand(59);
   EXPECT_EQ(host.Errors(), std::vector<Status>{kCannotOpen});
@@ -141,7 +141,7 @@ TEST_F(TextWindow, MayCloseAsksOnlyAboutTypedChanges) {
             "as para relatorio? -> 2");
   host.askAnswers.push_back(kAnswerNo);
   EXPECT_TRUE(window.MayClose());
-  EXPECT_FALSE(window.state().changed);
+  EXPECT_FALSE(window.changed());
 }
 
 TEST_F(TextWindow, MenuFromItsDataWithEnablers) {
@@ -167,20 +167,18 @@ TEST_F(TextWindow, Picture) {
   test::SavePicture(window, "text_window");
 }
 
-// A document window with companions, counting what its colour window reports.
-class Owner : public TDocWin {
- public:
-  explicit Owner(Host& host) : TDocWin(host) {
-    companions().notesEnabled = true;
-    SetFileName("/tmp/mat1.fma");
-    SetUp();
-  }
-};
+// Makes `owner` a document window with companions, notes among them, named for a matrix file.
+void SetUpOwner(TDocWin& owner) {
+  owner.companions().notesEnabled = true;
+  owner.SetFileName("/tmp/mat1.fma");
+  owner.SetUp();
+}
 
 TEST(Companions, HelpWindowShowsHelpWithoutItsMarkAndSearchesExactly) {
   App();
   test::ScriptedHost host;
-  Owner owner(host);
+  TDocWin owner(host);
+  SetUpOwner(owner);
   owner.ShowHelp("PROGHELP", "modo");
   TPreTextWin* help = owner.helpWindow();
   ASSERT_NE(help, nullptr);
@@ -196,16 +194,17 @@ TEST(Companions, HelpWindowShowsHelpWithoutItsMarkAndSearchesExactly) {
 TEST(Companions, NotesNeverAskAndHidingMarksTheOwner) {
   App();
   test::ScriptedHost host;
-  Owner owner(host);
+  TDocWin owner(host);
+  SetUpOwner(owner);
   TPreTextWin* notes = owner.notesWindow();
   ASSERT_NE(notes, nullptr);
   EXPECT_EQ(FromQt(notes->windowTitle()), " [mat1]");
   notes->SetNotesText("A + B");
   notes->control()->insertPlainText("x");
   EXPECT_TRUE(notes->MayClose());
-  EXPECT_FALSE(owner.state().changed);
+  EXPECT_FALSE(owner.changed());
   notes->RunCommand(357);
-  EXPECT_TRUE(owner.state().changed);
+  EXPECT_TRUE(owner.changed());
   EXPECT_TRUE(host.log.empty());
 }
 

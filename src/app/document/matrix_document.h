@@ -7,6 +7,7 @@
 #include "app/document/text_output.h"
 #include "app/document/undo_record.h"
 #include "app/host.h"
+#include "app/toolkit/document_fields.h"
 #include "core/documents/settings_block.h"
 #include "core/documents/window_header.h"
 #include "core/matrix/entry_format.h"
@@ -63,6 +64,12 @@ class MatrixDocument {
   std::string fileName;
   std::string notes;
   std::string title;
+  // Where its window finds what it shows and edits of the document: the fonts and colours, the
+  // header's print values and placement, the dialogs' state, the file name and the marks.
+  DocumentFieldRefs windowFields() {
+    return {settings, window.print, window.placement, fileDialog,
+            fileName, changed,      nameConfirmed,    hidden};
+  }
 
   // The entry text as the grid shows it; index rows * cols is the integer denominator.
   std::string EntryText(int64_t index) const { return FormatEntry(matrix_, index, format); }

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/toolkit/window_state.h"
+#include "app/toolkit/document_fields.h"
 #include "core/status.h"
 
 // The number-format dialog's rules for a document window that holds no matrix document.
@@ -26,8 +26,10 @@ struct WindowFormat {
 };
 
 // Applies decimals, field width and scientific notation with the checks of the matrix
-// document's own format rule (a field the window's dialog lacks keeps the window's value):
-// kOk (format and rounding unit stored), kInconsistent or kOutOfRange (state untouched).
-Status ApplyWindowFormat(WindowState& state, int decimals, int fieldWidth, bool scientific);
+// document's own format rule (a field the format dialog of `kind` lacks keeps the window's
+// value): kOk (format and rounding unit stored), kInconsistent or kOutOfRange (format
+// untouched).
+Status ApplyWindowFormat(int32_t kind, NumberFormat& format, int decimals, int fieldWidth,
+                         bool scientific);
 
 }  // namespace tabulo

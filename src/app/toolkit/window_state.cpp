@@ -1,26 +1,25 @@
 #include "app/toolkit/window_state.h"
 
 #include "app/message_table.h"
-#include "core/documents/window_defaults.h"
 #include "resources/named_ids.h"
 
 namespace tabulo {
 
-WindowState::WindowState(int32_t pixelsPerInch) : settings(DefaultSettingsBlock(pixelsPerInch)) {
+WindowState::WindowState() {
   roleOptions.fill(-1);
   roleOptions[0] = 0;
 }
 
-WindowSettingsFile SettingsFileOf(const WindowState& state) {
+WindowSettingsFile SettingsFileOf(const WindowState& state, const DocumentFieldRefs& fields) {
   WindowSettingsFile f;
   WindowFileHeader& h = f.header;
   h.fileKind = state.fileKind;
   h.version = state.version;
-  h.placement = state.placement;
+  h.placement = fields.placement;
   h.colourEditsCount = state.colourEditsCount;
-  h.print = state.print;
+  h.print = fields.print;
   h.extraTableFlag = state.extraTableFlag;
-  f.settings = state.settings;
+  f.settings = fields.settings;
   f.first = state.firstTables;
   SetWindowValues(f.first, state.delay, state.values);
   f.second = state.secondTables;
@@ -28,13 +27,14 @@ WindowSettingsFile SettingsFileOf(const WindowState& state) {
   return f;
 }
 
-void ApplySettingsFile(const WindowSettingsFile& file, WindowState& state) {
+void ApplySettingsFile(const WindowSettingsFile& file, WindowState& state,
+                       DocumentFieldRefs fields) {
   const WindowFileHeader& h = file.header;
-  state.placement = h.placement;
+  fields.placement = h.placement;
   state.colourEditsCount = h.colourEditsCount;
-  state.print = h.print;
+  fields.print = h.print;
   state.extraTableFlag = h.extraTableFlag;
-  state.settings = file.settings;
+  fields.settings = file.settings;
   state.firstTables = file.first;
   GetWindowValues(file.first, state.delay, state.values);
   state.secondTables = file.second;

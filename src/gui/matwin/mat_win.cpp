@@ -91,14 +91,11 @@ TMatWin::TMatWin(MatFrame& model, MatrixDocument& document, const std::string& h
 
 TMatWin::TMatWin(MatFrame& model, MatrixDocument& document, QWidget* parent,
                  const std::string& menu, const std::string& helpName)
-    : TFileMsgWin(model.host(), parent),
+    : TFileMsgWin(model.host(), document.windowFields(), parent),
       model_(model),
       doc_(document),
       display_(!helpName.empty()) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  // The document owns what the window shows and edits; the window keeps only its own set-up.
-  BindToDocument(doc_.settings, doc_.window.print, doc_.window.placement, doc_.fileName,
-                 doc_.changed, doc_.hidden);
   state_.version = kWindowVersion;
   state_.fileKind = kMatrixFileKind;
   companions_.settingsName = "tabu.ini";

@@ -39,12 +39,7 @@ void CompanionWindows::SetUp() {
 }
 
 WindowSettingsFile CompanionWindows::SettingsFile() const {
-  WindowSettingsFile file = SettingsFileOf(owner_.state());
-  // A window over a document stores that document's own look.
-  file.settings = owner_.settings();
-  file.header.print = owner_.print();
-  file.header.placement = owner_.placement();
-  return file;
+  return SettingsFileOf(owner_.state(), owner_.fields());
 }
 
 bool CompanionWindows::WriteSettingsFile() const {
@@ -58,10 +53,7 @@ bool CompanionWindows::ReadSettingsFile() {
   const WindowState& state = owner_.state();
   if (!ReadWindowSettings(SettingsFolder(), settingsName, state.fileKind, state.version, file))
     return false;
-  ApplySettingsFile(file, owner_.state());
-  owner_.settings() = file.settings;
-  owner_.print() = file.header.print;
-  owner_.placement() = file.header.placement;
+  ApplySettingsFile(file, owner_.state(), owner_.fields());
   return true;
 }
 

@@ -35,7 +35,7 @@ Status TDocWin::OpenDocument() {
   else
     PlaceAtDefaultRect();
   colours_.FillBackground(*this);
-  state_.nameConfirmed = true;
+  SetNameConfirmed(true);
   placement().maximised = false;
   update();
   return kOk;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <functional>
 #include <string>
 
 #include "gui/toolkit/companion_windows.h"
@@ -8,8 +9,10 @@
 #include "gui/toolkit/font_slots.h"
 #include "gui/toolkit/window_colours.h"
 
-// A document window of its own state: ten font slots, the palette and colour roles as its
+// A document window of its own fields: ten font slots, the palette and colour roles as its
 // background, the settings file and the companion windows. The frame's message window is one.
+// What it writes as its document and whom it tells of colour changes are given to it, so that
+// no window needs to derive from it.
 namespace tabulo {
 
 class TPreTextWin;
@@ -35,6 +38,19 @@ class TDocWin : public TFileMsgWin {
   // Opens the colour window for role 0..14.
   void PickRoleColour(int role) { companions_.PickRoleColour(role); }
 
+  // How the window writes its document: true when written. Without one there is nothing to
+  // write, and writing succeeds.
+  void SetWriter(std::function<bool()> write) { writer_ = std::move(write); }
+  // Who hears that a colour role or the palette changed (the colour window passes the role's
+  // option).
+  void SetColourRoleObserver(std::function<void(int)> observer) {
+    colourRoleObserver_ = std::move(observer);
+  }
+
+  bool WriteDocument() override { return !writer_ || writer_(); }
+  void ColourRoleChanged(int option) override {
+    if (colourRoleObserver_) colourRoleObserver_(option);
+  }
   bool Save() override;
   Status OpenDocument() override;
   void Hide() override;
@@ -48,6 +64,10 @@ class TDocWin : public TFileMsgWin {
   FontSlots fonts_{*this};
   WindowColours colours_{*this};
   CompanionWindows companions_{*this};
+
+ private:
+  std::function<bool()> writer_;
+  std::function<void(int)> colourRoleObserver_;
 };
 
 }  // namespace tabulo

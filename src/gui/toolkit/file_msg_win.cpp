@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <cassert>
 #include <filesystem>
 
 #include "app/message_table.h"
@@ -19,24 +20,37 @@
 
 namespace tabulo {
 
-TFileMsgWin::TFileMsgWin(Host& host, QWidget* parent) : QMainWindow(parent), host_(host) {
-  state_.settings = WindowState(FontSlots::ScreenDpi()).settings;
+TFileMsgWin::TFileMsgWin(Host& host, QWidget* parent)
+    : QMainWindow(parent),
+      host_(host),
+      own_(std::make_unique<DocumentFields>(FontSlots::ScreenDpi())),
+      fields_(RefsTo(*own_)) {
   PlaceAtDefaultRect();
 }
 
-void TFileMsgWin::BindToDocument(WindowSettingsBlock& settings, PrintSettings& print,
-                                 WindowPlacement& placement, std::string& fileName, bool& changed,
-                                 bool& hidden) {
-  settings_ = &settings;
-  print_ = &print;
-  placement_ = &placement;
-  fileName_ = &fileName;
-  changed_ = &changed;
-  hidden_ = &hidden;
+TFileMsgWin::TFileMsgWin(Host& host, DocumentFieldRefs documentFields, QWidget* parent)
+    : QMainWindow(parent), host_(host), fields_(documentFields) {
+  // The document's placement is its own until the window places itself by it; the rectangle
+  // is still drawn, so that the random sequence runs as for every other window.
+  const WindowPlacement p = DefaultRect();
+  setGeometry(p.left, p.top, p.width, p.height);
+}
+
+TFileMsgWin::~TFileMsgWin() = default;
+
+NumberFormat& TFileMsgWin::ownFormat() {
+  assert(own_ && "a window over a document answers its format hooks from the document");
+  return own_->format;
+}
+
+const NumberFormat& TFileMsgWin::ownFormat() const {
+  assert(own_ && "a window over a document answers its format hooks from the document");
+  return own_->format;
 }
 
 WindowFormat TFileMsgWin::CurrentFormat() const {
-  return {state_.formatDialogKind, state_.decimals, state_.fieldWidth, state_.scientific};
+  const NumberFormat& f = ownFormat();
+  return {state_.formatDialogKind, f.decimals, f.fieldWidth, f.scientific};
 }
 
 int TFileMsgWin::AskUser(const std::string& title, const std::string& text, AskKind kind) {
@@ -69,10 +83,10 @@ bool TFileMsgWin::AskSaveChanges() {
 }
 
 bool TFileMsgWin::Save() {
-  if (!state_.nameConfirmed) {
+  if (!nameConfirmed()) {
     const std::string oldName = fileName();
     std::string path;
-    if (!host_.ChooseSaveFile(state_.dialog, path)) {
+    if (!host_.ChooseSaveFile(fileDialog(), path)) {
       SetFileName(oldName);
       return false;
     }
@@ -97,7 +111,7 @@ bool TFileMsgWin::Save() {
     return false;
   }
   SetTitle(false);
-  state_.nameConfirmed = true;
+  SetNameConfirmed(true);
   MarkUnchanged();
   return true;
 }
@@ -112,7 +126,7 @@ void TFileMsgWin::OpenCommand() {
   if (!AskSaveChanges()) return;
   const std::string oldName = fileName();
   std::string path;
-  if (!host_.ChooseOpenFile(state_.dialog, path)) {
+  if (!host_.ChooseOpenFile(fileDialog(), path)) {
     SetFileName(oldName);
     return;
   }
@@ -127,7 +141,7 @@ void TFileMsgWin::OpenCommand() {
 
 Status TFileMsgWin::OpenDocument() {
   Status status = ReadDocument();
-  if (status == kOk) state_.nameConfirmed = true;
+  if (status == kOk) SetNameConfirmed(true);
   return status;
 }
 
@@ -145,11 +159,12 @@ void TFileMsgWin::Hide() {
 void TFileMsgWin::ShowHelp(const std::string&, const std::string&) {}
 
 void TFileMsgWin::FormatChanged() {
-  state_.fieldWidth = int16_t(state_.decimals + 2);
+  NumberFormat& f = ownFormat();
+  f.fieldWidth = int16_t(f.decimals + 2);
 }
 
 Status TFileMsgWin::ApplyFormat(int decimals, int fieldWidth, bool scientific) {
-  return ApplyWindowFormat(state_, decimals, fieldWidth, scientific);
+  return ApplyWindowFormat(state_.formatDialogKind, ownFormat(), decimals, fieldWidth, scientific);
 }
 
 void TFileMsgWin::FormatCommand() {
@@ -181,7 +196,7 @@ void TFileMsgWin::Command(int id) {
       Save();
       return;
     case cmd::kSaveAs:
-      state_.nameConfirmed = false;
+      SetNameConfirmed(false);
       Save();
       return;
     case cmd::kOpen:
@@ -229,12 +244,22 @@ int TFileMsgWin::CaptionAndMenuHeight() {
   return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + 20;
 }
 
-void TFileMsgWin::PlaceAtDefaultRect() {
+WindowPlacement TFileMsgWin::DefaultRect() {
   int s = 2 * ScreenHeight() / 3;
-  WindowPlacement& p = placement();
+  WindowPlacement p;
   p.left = NextRandom() % 80;
   p.top = NextRandom() % 30 + CaptionAndMenuHeight();
   p.width = p.height = s;
+  return p;
+}
+
+void TFileMsgWin::PlaceAtDefaultRect() {
+  WindowPlacement& p = placement();
+  const WindowPlacement r = DefaultRect();
+  p.left = r.left;
+  p.top = r.top;
+  p.width = r.width;
+  p.height = r.height;
   setGeometry(p.left, p.top, p.width, p.height);
 }
 

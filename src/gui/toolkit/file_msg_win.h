@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <memory>
 #include <string>
 
 #include "app/host.h"
@@ -15,34 +16,43 @@ class QAction;
 // commands, and the command routing (the menus and key tables are its WindowMenus). The windows
 // hold what else they use (font slots, colours, an off-screen picture, companion windows) as
 // companions, which reach the window's state through the accessors here and report back
-// through its hooks.
+// through its hooks. What a window shows and edits of a document is the document's: a window
+// over a document of the model reaches that document's fields and holds no copy of them; any
+// other window owns a DocumentFields.
 namespace tabulo {
 
 class TFileMsgWin : public QMainWindow {
   Q_OBJECT
 
  public:
+  // A window of its own fields, at the default rectangle.
   explicit TFileMsgWin(Host& host, QWidget* parent = nullptr);
+  // A window over a document, which owns the fields the window shows and edits.
+  TFileMsgWin(Host& host, DocumentFieldRefs documentFields, QWidget* parent);
+  ~TFileMsgWin() override;
 
   Host& host() { return host_; }
-  // The window's own state. What it shows and edits of a document (fonts and colours, print
-  // values, placement, file name, changed and hidden marks) is reached through the accessors
-  // below: a window over a document of the model finds it in that document.
+  // The window's own set-up.
   WindowState& state() { return state_; }
   const WindowState& state() const { return state_; }
-  WindowSettingsBlock& settings() { return *settings_; }
-  const WindowSettingsBlock& settings() const { return *settings_; }
-  PrintSettings& print() { return *print_; }
-  const PrintSettings& print() const { return *print_; }
-  WindowPlacement& placement() { return *placement_; }
-  const WindowPlacement& placement() const { return *placement_; }
-  bool changed() const { return *changed_; }
-  void SetChanged(bool changed) { *changed_ = changed; }
-  bool hiddenMark() const { return *hidden_; }
-  void SetHiddenMark(bool hidden) { *hidden_ = hidden; }
-  const std::string& fileName() const { return *fileName_; }
-  void SetFileName(const std::string& name) { *fileName_ = name; }
-  // The format the number-format dialog starts from.
+  // What it shows and edits of its document (its own fields when it has no document).
+  DocumentFieldRefs fields() { return fields_; }
+  WindowSettingsBlock& settings() { return fields_.settings; }
+  const WindowSettingsBlock& settings() const { return fields_.settings; }
+  PrintSettings& print() { return fields_.print; }
+  const PrintSettings& print() const { return fields_.print; }
+  WindowPlacement& placement() { return fields_.placement; }
+  const WindowPlacement& placement() const { return fields_.placement; }
+  bool changed() const { return fields_.changed; }
+  void SetChanged(bool changed) { fields_.changed = changed; }
+  bool hiddenMark() const { return fields_.hidden; }
+  void SetHiddenMark(bool hidden) { fields_.hidden = hidden; }
+  bool nameConfirmed() const { return fields_.nameConfirmed; }
+  void SetNameConfirmed(bool confirmed) { fields_.nameConfirmed = confirmed; }
+  const std::string& fileName() const { return fields_.fileName; }
+  void SetFileName(const std::string& name) { fields_.fileName = name; }
+  // The format the number-format dialog starts from. A window over a document of the model
+  // answers this and the other format hooks from its document.
   virtual WindowFormat CurrentFormat() const;
 
   // --- messages, through the host ---
@@ -104,23 +114,22 @@ class TFileMsgWin : public QMainWindow {
   void PlaceAtDefaultRect();
   static int ScreenHeight();
   static int CaptionAndMenuHeight();
-  // Makes the window show and edit a document's own fields in place of its own state's.
-  void BindToDocument(WindowSettingsBlock& settings, PrintSettings& print,
-                      WindowPlacement& placement, std::string& fileName, bool& changed,
-                      bool& hidden);
+  // The open and save dialogs' state.
+  FileDialogState& fileDialog() { return fields_.dialog; }
 
   Host& host_;
   WindowState state_;
   int32_t formatDialogPosition_[2] = {-1, -1};
 
  private:
-  WindowSettingsBlock* settings_ = &state_.settings;
-  PrintSettings* print_ = &state_.print;
-  WindowPlacement* placement_ = &state_.placement;
-  std::string* fileName_ = &state_.dialog.fileName;
-  bool* changed_ = &state_.changed;
-  bool* hidden_ = &state_.hidden;
+  // The default rectangle, drawn from the random sequence.
+  static WindowPlacement DefaultRect();
+  // The number format of a window of its own fields.
+  NumberFormat& ownFormat();
+  const NumberFormat& ownFormat() const;
 
+  std::unique_ptr<DocumentFields> own_;  // none for a window over a document
+  DocumentFieldRefs fields_;
   WindowMenus menus_{*this};
 };
 

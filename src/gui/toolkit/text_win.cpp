@@ -32,9 +32,9 @@ TPreTextWin::TPreTextWin(Host& host, QWidget* owner, const std::string& title,
                          const std::string& menuName)
     : TFileMsgWin(host, owner), fontSlot_(fontSlot) {
   setWindowFlags(Qt::Window);
-  state_.dialog.filter = MessageTable(msg::kTextFilter);
-  state_.dialog.defaultExtension = "txt";
-  state_.dialog.fileName = fileName;
+  fileDialog().filter = MessageTable(msg::kTextFilter);
+  fileDialog().defaultExtension = "txt";
+  SetFileName(fileName);
   state_.marginsKind = 0;
   control_ = new QPlainTextEdit(this);
   control_->setObjectName("30");
@@ -214,7 +214,7 @@ Status TPreTextWin::OpenDocument() {
   Status status = ReadDocument();
   if (status != kOk) return status;
   ShowText();
-  state_.nameConfirmed = true;
+  SetNameConfirmed(true);
   return kOk;
 }
 

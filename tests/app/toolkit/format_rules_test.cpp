@@ -27,16 +27,14 @@ TEST(WindowFormat, ChecksOfTheFormatDialog) {
       {2, 9, 4, false, kOk, 5, 7},     // width only: decimals stay
   };
   for (const Case& c : cases) {
-    WindowState s;
-    s.formatDialogKind = c.kind;
-    EXPECT_EQ(ApplyWindowFormat(s, c.decimals, c.width, c.sci), c.status)
+    NumberFormat s;
+    EXPECT_EQ(ApplyWindowFormat(c.kind, s, c.decimals, c.width, c.sci), c.status)
         << c.kind << " " << c.decimals;
     EXPECT_EQ(s.decimals, c.decimalsAfter) << c.kind << " " << c.decimals;
     EXPECT_EQ(s.fieldWidth, c.widthAfter) << c.kind << " " << c.decimals;
   }
-  WindowState s;
-  s.formatDialogKind = 15;
-  ASSERT_EQ(ApplyWindowFormat(s, 3, 9, false), kOk);
+  NumberFormat s;
+  ASSERT_EQ(ApplyWindowFormat(15, s, 3, 9, false), kOk);
   EXPECT_NEAR(double(s.roundingUnit), 1e-3, 1e-12);
 }
 

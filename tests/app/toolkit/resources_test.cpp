@@ -135,7 +135,7 @@ TEST(WindowState, NamesAndTemplates) {
   WindowState s;
   EXPECT_EQ(s.roleOptions[0], 0);
   EXPECT_EQ(s.roleOptions[14], -1);
-  EXPECT_EQ(s.settings.colourIndices[0], 19);
+  EXPECT_EQ(DocumentFields().settings.colourIndices[0], 19);
 }
 
 }  // namespace

@@ -13,38 +13,41 @@ namespace {
 // whole, the fonts byte for byte.
 TEST(WindowSettings, FileRoundTrip) {
   WindowState s;
+  DocumentFields f;
   s.fileKind = 77;
   s.version = 2;
-  s.placement.left = 10, s.placement.top = 20, s.placement.width = 300, s.placement.height = 200;
-  s.print.values[1] = 1.5L;
-  s.print.values[0] = -2;
-  s.print.values[3] = 0.5L;
+  f.placement.left = 10, f.placement.top = 20, f.placement.width = 300, f.placement.height = 200;
+  f.print.values[1] = 1.5L;
+  f.print.values[0] = -2;
+  f.print.values[3] = 0.5L;
   s.delay = 250;
   s.values[3] = 99;
-  s.settings.palette[5] = 0x123456;
-  s.settings.colourIndices[0] = 4;
-  s.settings.fonts[1].faceName[31] = 'x';  // a byte no font dialog would write
+  f.settings.palette[5] = 0x123456;
+  f.settings.colourIndices[0] = 4;
+  f.settings.fonts[1].faceName[31] = 'x';  // a byte no font dialog would write
   s.secondTables.ints[2][20] = 7;
   s.secondFile[0] = 'q';
   std::string folder = SettingsFolder();
-  ASSERT_TRUE(WriteWindowSettings(folder, "toolkit-test.ini", SettingsFileOf(s)));
+  ASSERT_TRUE(WriteWindowSettings(folder, "toolkit-test.ini", SettingsFileOf(s, RefsTo(f))));
 
   WindowState back;
-  WindowSettingsFile file = SettingsFileOf(back);
+  DocumentFields backFields;
+  WindowSettingsFile file = SettingsFileOf(back, RefsTo(backFields));
   ASSERT_TRUE(ReadWindowSettings(folder, "toolkit-test.ini", 77, 2, file));
-  ApplySettingsFile(file, back);
-  EXPECT_EQ(back.settings, s.settings);
-  EXPECT_EQ(back.placement.left, 10);
-  EXPECT_EQ(back.placement.height, 200);
-  EXPECT_NEAR(double(back.print.values[1]), 1.5, 1e-9);
-  EXPECT_LT(back.print.values[0], 0);
+  ApplySettingsFile(file, back, RefsTo(backFields));
+  EXPECT_EQ(backFields.settings, f.settings);
+  EXPECT_EQ(backFields.placement.left, 10);
+  EXPECT_EQ(backFields.placement.height, 200);
+  EXPECT_NEAR(double(backFields.print.values[1]), 1.5, 1e-9);
+  EXPECT_LT(backFields.print.values[0], 0);
   EXPECT_EQ(back.delay, 250);
   EXPECT_EQ(back.values[3], 99);
   EXPECT_EQ(back.values[0], 24);
   EXPECT_EQ(back.secondTables.ints[2][20], 7);
   EXPECT_EQ(back.secondFile[0], 'q');
 
-  WindowSettingsFile refused = SettingsFileOf(WindowState{});
+  DocumentFields none;
+  WindowSettingsFile refused = SettingsFileOf(WindowState{}, RefsTo(none));
   EXPECT_FALSE(ReadWindowSettings(folder, "toolkit-test.ini", 78, 2, refused));
   std::filesystem::remove(SettingsPath(folder, "toolkit-test.ini"));
 }
