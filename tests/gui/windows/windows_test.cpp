@@ -107,11 +107,18 @@ class WindowsTest : public GuiTest {
 
   static bool Active(QWidget& w) { return QApplication::activeWindow() == &w; }
   // The window manager drops a request made before it has mapped the window, so the request is
-  // repeated while waiting. Only the set-up of a case asks: what follows a dialog must come back
-  // by itself.
+  // repeated while waiting. It also gives the keyboard to each window it maps, so the other
+  // windows are waited for first, and the window must still be active at the next look. Only the
+  // set-up of a case asks: what follows a dialog must come back by itself.
   static bool Activate(QWidget& w) {
-    return WaitUntil([&w] {
-      if (Active(w)) return true;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      // A window that never shows on screen is no obstacle, so the answer does not count.
+      if (top->isVisible()) (void)QTest::qWaitForWindowExposed(top);
+    }
+    int looks = 0;
+    return WaitUntil([&w, &looks] {
+      if (Active(w)) return ++looks >= 2;
+      looks = 0;
       w.raise();
       w.activateWindow();
       return false;
