@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include "core/analysis/rank_exact.h"
 #include "core/analysis/report_poly.h"
 #include "core/matrix/real/elimination.h"
 #include "core/numbers/number_text.h"
@@ -17,9 +18,15 @@ constexpr const char* kTitle = "polin\xf4mio caracter\xedstico ";
 constexpr const char* kStoppedText = "n\xe3o pode calcular";
 constexpr int kDegreeWidth = 4;  // the length of "grau"
 
-// The rank as SolveSystem counts it with a zero right-hand side, without the kernel basis, which
-// would need cols x cols entries of room (too much for a long row vector). kOk or kStopped.
+// The rank. A whole-number matrix has its exact rank, as its determinant is exact: a tolerance
+// would call a nearly singular matrix with large entries singular. Any other matrix has the rank
+// SolveSystem counts with a zero right-hand side at the window's decimals, without the kernel
+// basis, which would need cols x cols entries of room (too much for a long row vector). kOk,
+// kStopped or kNoMemory.
 Status Rank(const TMatData& m, const ReportWindow& w, int32_t& rank) {
+  std::vector<TBigInt> whole;
+  if (WholeNumberEntries(m, whole))
+    return IntegerRank(whole.data(), m.rows, m.cols, w.poller, rank);
   std::vector<TCplx> work = m.entries;
   return ReduceSystem(work.data(), nullptr, m.rows, m.cols, PivotTol(w.decimals), nullptr, nullptr,
                       rank, w.poller);

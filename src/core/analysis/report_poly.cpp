@@ -14,8 +14,9 @@ namespace {
 
 constexpr Real kWholeLimit = 0x1p63L;
 
-// The entries' real parts as integers, or false when one is not a whole number.
-bool WholeEntries(const TMatData& m, std::vector<TBigInt>& out) {
+}  // namespace
+
+bool WholeNumberEntries(const TMatData& m, std::vector<TBigInt>& out) {
   out.assign(m.entries.size(), TBigInt());
   for (size_t e = 0; e < m.entries.size(); ++e) {
     const Real x = m.entries[e].re;
@@ -25,13 +26,11 @@ bool WholeEntries(const TMatData& m, std::vector<TBigInt>& out) {
   return true;
 }
 
-}  // namespace
-
 Status ComputeReportPolynomial(const TMatData& m, Poller* poller, ReportPolynomial& out) {
   try {
     std::vector<TBigInt> entries;
     Status s = kOk;
-    if (WholeEntries(m, entries)) {
+    if (WholeNumberEntries(m, entries)) {
       std::vector<TBigInt> exact;
       if ((s = IntegerCharPoly(entries.data(), m.rows, poller, exact)) != kOk) return s;
       out.coefficients.clear();

@@ -3,6 +3,7 @@
 
 #include "core/analysis/poly.h"
 #include "core/matrix/matrix.h"
+#include "core/numbers/bigint.h"
 #include "core/numbers/poller.h"
 #include "core/status.h"
 
@@ -17,6 +18,10 @@ struct ReportPolynomial {
   std::vector<int32_t> multiplicities;
   int32_t unconfirmed = 0;
 };
+
+// The entries' real parts as integers when every one is a whole number below 2^63 in size;
+// false otherwise (out then unspecified).
+bool WholeNumberEntries(const TMatData& m, std::vector<TBigInt>& out);
 
 // For the square real matrix m: when every entry is a whole number (below 2^63 in size) the
 // exact integer polynomial, each coefficient rounded once, with exact multiplicities; otherwise

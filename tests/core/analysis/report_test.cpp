@@ -174,9 +174,10 @@ TEST(MatrixReport, SingularMatrixHasDeterminantZero) {
 }
 
 // Whole-number matrices whose determinant is known by construction, A = L * U with L unit lower
-// triangular, so det A is the product of U's diagonal. Their large entries cancel: 80-bit
-// elimination loses the last digits of such a determinant, or calls the matrix singular.
-TEST(MatrixReport, DeterminantOfAWholeNumberMatrixIsExact) {
+// triangular, so det A is the product of U's diagonal, and A is regular. Their large entries
+// cancel: 80-bit elimination loses the last digits of such a determinant, or calls the matrix
+// singular and its rank too low.
+TEST(MatrixReport, RankAndDeterminantOfAWholeNumberMatrixAreExact) {
   struct Case {
     std::vector<Real> lower, upper;  // row by row, 3 x 3
     const char* line;
@@ -198,12 +199,18 @@ TEST(MatrixReport, DeterminantOfAWholeNumberMatrixIsExact) {
       for (int j = 0; j < 3; ++j)
         for (int k = 0; k < 3; ++k) m.at(i, j).re += c.lower[3 * i + k] * c.upper[3 * k + j];
     const std::string text = Report(m);
+    EXPECT_EQ(text.substr(0, 10), "posto: 3\r\n") << text;
     EXPECT_NE(text.find(c.line), std::string::npos) << text;
   }
   // [[x + 1, x], [x, x - 1]] has determinant -1 for every x.
   const Real x = 999999998;
-  EXPECT_NE(Report(RealMatrix(2, 2, {x + 1, x, x, x - 1})).find("determinante: -1.00000\r\n"),
-            std::string::npos);
+  const std::string text = Report(RealMatrix(2, 2, {x + 1, x, x, x - 1}));
+  EXPECT_EQ(text.substr(0, 10), "posto: 2\r\n") << text;
+  EXPECT_NE(text.find("determinante: -1.00000\r\n"), std::string::npos) << text;
+  // A singular one keeps its lower rank; so does a rectangular one: rows 3 = rows 1 + rows 2.
+  EXPECT_EQ(Report(RealMatrix(2, 2, {x, x - 1, x, x - 1})).substr(0, 10), "posto: 1\r\n");
+  EXPECT_EQ(Report(RealMatrix(3, 2, {x + 1, x, x, x - 1, 2 * x + 1, 2 * x - 1})).substr(0, 10),
+            "posto: 2\r\n");
 }
 
 // Huge entries in a wide field make long lines; the text stops at the window's room.
