@@ -1,4 +1,5 @@
 #include "app/single_instance_channel.h"
+#include "resources/named_ids.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -15,10 +16,8 @@
 namespace tabulo {
 namespace {
 
-constexpr int kForeignListener = 2117;
 // How long a connection may wait for room in the backlog of a listener that does not accept.
 constexpr timeval kConnectWait = {5, 0};
-constexpr int kNoSocket = 2118;
 
 bool AddressOf(const std::string& path, sockaddr_un& address) {
   address = sockaddr_un{};
@@ -148,7 +147,7 @@ InstanceStart StartInstance(const InstancePlace& place, const std::vector<std::s
   start.problem = place.problem;
   if (place.socket.empty()) return start;
   InstanceLock lock(place.lock);
-  start.problem = kNoSocket;
+  start.problem = msg::kInstanceNoSocket;
   if (!lock.held()) return start;
   int fd = -1;
   switch (ConnectToInstance(place.socket, fd)) {
@@ -161,7 +160,7 @@ InstanceStart StartInstance(const InstancePlace& place, const std::vector<std::s
       start.problem = 0;
       return start;
     case Probe::kForeign:
-      start.problem = kForeignListener;
+      start.problem = msg::kInstanceForeignListener;
       return start;
     case Probe::kUnusable:
       return start;

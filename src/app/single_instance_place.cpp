@@ -8,15 +8,10 @@
 
 #include "app/cp1252.h"
 #include "app/message_table.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
-
-constexpr int kNoInstance = 2112;
-constexpr int kNotAFolder = 2113;
-constexpr int kOtherOwner = 2114;
-constexpr int kOthersMayEnter = 2115;
-constexpr int kCannotMake = 2116;
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -57,15 +52,15 @@ std::string InstanceSocketName(const std::string& waylandDisplay, const std::str
 
 int FolderProblem(const std::string& folder) {
   struct stat info;
-  if (::lstat(folder.c_str(), &info) != 0) return kCannotMake;
-  if (!S_ISDIR(info.st_mode)) return kNotAFolder;  // a symbolic link included
-  if (info.st_uid != ::geteuid()) return kOtherOwner;
-  if ((info.st_mode & 077) != 0) return kOthersMayEnter;
+  if (::lstat(folder.c_str(), &info) != 0) return msg::kInstanceCannotMake;
+  if (!S_ISDIR(info.st_mode)) return msg::kInstanceNotAFolder;  // a symbolic link included
+  if (info.st_uid != ::geteuid()) return msg::kInstanceOtherOwner;
+  if ((info.st_mode & 077) != 0) return msg::kInstanceOthersMayEnter;
   return 0;
 }
 
 int PreparePrivateFolder(const std::string& folder) {
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return kCannotMake;
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return msg::kInstanceCannotMake;
   return FolderProblem(folder);
 }
 
@@ -94,7 +89,7 @@ InstancePlace CurrentInstancePlace() {
 }
 
 std::string NoInstanceNote(const InstancePlace& place) {
-  return Cp1252ToUtf8(MessageTable(kNoInstance)) + " " + place.folder + " " +
+  return Cp1252ToUtf8(MessageTable(msg::kNoInstance)) + " " + place.folder + " " +
          Cp1252ToUtf8(MessageTable(place.problem));
 }
 

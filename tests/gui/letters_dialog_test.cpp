@@ -5,13 +5,13 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-#include "app/frame/decomposition_messages.h"
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
 #include "gui/toolkit/dialog_builder.h"
 #include "gui/toolkit/gui_host.h"
 #include "gui/toolkit/qt_text.h"
 #include "gui_test.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
@@ -26,8 +26,8 @@ TEST(LettersDialog, LuTakesItsLettersFromTheDialog) {
   for (int k = 0; k < 4; ++k) BigFromInt(m.integers[size_t(k)], k);
   frame.StoreMatrix(mkInteger, 1, std::move(m));
   test::WhenModal([](QWidget& d) {
-    EXPECT_EQ(d.windowTitle(), ToQt(MessageTable(decomposition_msg::kTitles + 2)));
-    EXPECT_EQ(ControlText(&d, 231), MessageTable(decomposition_msg::kPromptMatrix));
+    EXPECT_EQ(d.windowTitle(), ToQt(MessageTable(msg::kDecompositionTitles + 2)));
+    EXPECT_EQ(ControlText(&d, 231), MessageTable(msg::kDecompositionPromptMatrix));
     EXPECT_EQ(ControlText(&d, 232), "P");
     auto* l = Control<QLineEdit>(&d, 213);
     ASSERT_NE(l, nullptr);
@@ -39,7 +39,7 @@ TEST(LettersDialog, LuTakesItsLettersFromTheDialog) {
   frame.DecompositionDialog(DecompositionKind::kLu);
   MatrixDocument* k = frame.workspace().At(mkInteger, 'K' - 'A' + 1);
   ASSERT_NE(k, nullptr);
-  EXPECT_EQ(k->notes, MessageTable(decomposition_msg::kNotesL) + "A");
+  EXPECT_EQ(k->notes, MessageTable(msg::kDecompositionNotesL) + "A");
   EXPECT_EQ(frame.workspace().At(mkInteger, 'L' - 'A' + 1), nullptr);
 }
 

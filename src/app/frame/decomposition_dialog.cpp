@@ -2,6 +2,7 @@
 #include "app/frame/decomposition_messages.h"
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
@@ -17,20 +18,23 @@ struct DialogShape {
 DialogShape ShapeOf(DecompositionKind kind) {
   switch (kind) {
     case DecompositionKind::kEigen:
-      return {"LETTERS2", {"A", "V"}, {dmsg::kPromptMatrix, dmsg::kPromptVectors}};
+      return {"LETTERS2",
+              {"A", "V"},
+              {msg::kDecompositionPromptMatrix, msg::kDecompositionPromptVectors}};
     case DecompositionKind::kDiagonalize:
-      return {"LETTERS3", {"A", "P", "D"}, {dmsg::kPromptMatrix, 0, 0}};
+      return {"LETTERS3", {"A", "P", "D"}, {msg::kDecompositionPromptMatrix, 0, 0}};
     case DecompositionKind::kLu:
-      return {"LETTERS4", {"A", "P", "L", "U"}, {dmsg::kPromptMatrix, 0, 0, 0}};
+      return {"LETTERS4", {"A", "P", "L", "U"}, {msg::kDecompositionPromptMatrix, 0, 0, 0}};
     case DecompositionKind::kQr:
-      return {"LETTERS3", {"A", "Q", "R"}, {dmsg::kPromptMatrix, 0, 0}};
+      return {"LETTERS3", {"A", "Q", "R"}, {msg::kDecompositionPromptMatrix, 0, 0}};
     case DecompositionKind::kLeastSquares:
       return {"LETTERS3", {"M", "B", "X"}, {0, 0, 0}};
     case DecompositionKind::kSpaces:
       return {"LETTERS5",
               {"A", "R", "C", "N", "E"},
-              {dmsg::kPromptMatrix, dmsg::kPromptRow, dmsg::kPromptColumn, dmsg::kPromptNull,
-               dmsg::kPromptLeft}};
+              {msg::kDecompositionPromptMatrix, msg::kDecompositionPromptRow,
+               msg::kDecompositionPromptColumn, msg::kDecompositionPromptNull,
+               msg::kDecompositionPromptLeft}};
   }
   return {};
 }
@@ -55,7 +59,7 @@ void MatFrame::DecompositionDialog(DecompositionKind kind) {
     prompts.push_back(shape.prompts[k] ? MessageTable(shape.prompts[k]) : shape.presets[k]);
   std::vector<std::string>& fields = decompositionFields_[int(kind)];
   if (fields.empty()) fields = shape.presets;
-  std::string title = MessageTable(dmsg::kTitles + int(kind));
+  std::string title = MessageTable(msg::kDecompositionTitles + int(kind));
   if (host_.AskFields(shape.templateName, title, prompts, fields, 1) != kAnswerOk) return;
   std::vector<int> l(fields.size());
   for (size_t k = 0; k < fields.size(); ++k)

@@ -4,16 +4,15 @@
 #include <set>
 
 #include "app/frame/command_scope.h"
-#include "app/frame/decomposition_messages.h"
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
 #include "core/analysis/decompositions.h"
 #include "core/numbers/number_text.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
 
-namespace dmsg = decomposition_msg;
 constexpr const char* kCrLf = "\r\n";
 
 std::string Line(int entry, const std::string& value = "") {
@@ -40,8 +39,8 @@ void MatFrame::StoreDecomposition(int sourceLetter, std::vector<DecompositionPar
   std::string source(1, LetterName(sourceLetter + 1));
   for (DecompositionPart& part : parts) {
     if (part.matrix.count() == 0) continue;  // an empty basis has nothing to store
-    report += MessageTable(part.notesEntry) + source + ": " + MessageTable(dmsg::kStoredIn) +
-              LetterName(part.letter + 1) + kCrLf;
+    report += MessageTable(part.notesEntry) + source + ": " +
+              MessageTable(msg::kDecompositionStoredIn) + LetterName(part.letter + 1) + kCrLf;
     StoreGenerated(workKind(), part.letter,
                    {kOk, std::move(part.matrix), MessageTable(part.notesEntry) + source});
   }
@@ -63,12 +62,13 @@ Status MatFrame::LuCommand(int src, int p, int l, int u) {
     if (s.shown()) ShowError(s);
     return s;
   }
-  std::string report = Line(dmsg::kLuTitle) + Line(dmsg::kRank, std::to_string(r.rank)) +
-                       Line(dmsg::kExchanges, std::to_string(r.exchanges));
+  std::string report = Line(msg::kDecompositionLuTitle) +
+                       Line(msg::kDecompositionRank, std::to_string(r.rank)) +
+                       Line(msg::kDecompositionExchanges, std::to_string(r.exchanges));
   StoreDecomposition(src,
-                     {{p, std::move(r.p), dmsg::kNotesP},
-                      {l, std::move(r.l), dmsg::kNotesL},
-                      {u, std::move(r.u), dmsg::kNotesU}},
+                     {{p, std::move(r.p), msg::kDecompositionNotesP},
+                      {l, std::move(r.l), msg::kDecompositionNotesL},
+                      {u, std::move(r.u), msg::kDecompositionNotesU}},
                      std::move(report));
   return kOk;
 }
@@ -85,13 +85,14 @@ Status MatFrame::QrCommand(int src, int q, int r) {
     if (s.shown()) ShowError(s);
     return s;
   }
-  int kindLine = workKind() == mkInteger ? dmsg::kQrInteger
-                 : workKind() == mkReal  ? dmsg::kQrReal
-                                         : dmsg::kQrComplex;
-  std::string report =
-      Line(dmsg::kQrTitle) + Line(kindLine) + Line(dmsg::kRank, std::to_string(out.rank));
+  int kindLine = workKind() == mkInteger ? msg::kDecompositionQrInteger
+                 : workKind() == mkReal  ? msg::kDecompositionQrReal
+                                         : msg::kDecompositionQrComplex;
+  std::string report = Line(msg::kDecompositionQrTitle) + Line(kindLine) +
+                       Line(msg::kDecompositionRank, std::to_string(out.rank));
   StoreDecomposition(src,
-                     {{q, std::move(out.q), dmsg::kNotesQ}, {r, std::move(out.r), dmsg::kNotesR}},
+                     {{q, std::move(out.q), msg::kDecompositionNotesQ},
+                      {r, std::move(out.r), msg::kDecompositionNotesR}},
                      std::move(report));
   return kOk;
 }
@@ -110,11 +111,13 @@ Status MatFrame::LeastSquaresCommand(int m, int b, int x) {
     return s;
   }
   int decimals = dm->format.decimals;
-  std::string report = Line(dmsg::kLsqTitle) + Line(dmsg::kRank, std::to_string(r.rank)) +
-                       Line(dmsg::kResidualNorm, FormatReal(r.residualNorm, 0, decimals));
-  if (!r.residualSquare.empty()) report += Line(dmsg::kResidualSquare, r.residualSquare);
-  if (r.minimumNorm) report += Line(dmsg::kMinimumNorm);
-  StoreDecomposition(m, {{x, std::move(r.x), dmsg::kNotesLsq}}, std::move(report));
+  std::string report =
+      Line(msg::kDecompositionLsqTitle) + Line(msg::kDecompositionRank, std::to_string(r.rank)) +
+      Line(msg::kDecompositionResidualNorm, FormatReal(r.residualNorm, 0, decimals));
+  if (!r.residualSquare.empty())
+    report += Line(msg::kDecompositionResidualSquare, r.residualSquare);
+  if (r.minimumNorm) report += Line(msg::kDecompositionMinimumNorm);
+  StoreDecomposition(m, {{x, std::move(r.x), msg::kDecompositionNotesLsq}}, std::move(report));
   return kOk;
 }
 
@@ -132,19 +135,22 @@ Status MatFrame::SpacesCommand(int src, int row, int col, int nul, int left) {
   }
   int32_t rows = d->matrix().rows, cols = d->matrix().cols;
   auto dimension = [&](int entry, int32_t dim) {
-    return Line(entry, std::to_string(dim) + (dim == 0 ? MessageTable(dmsg::kEmptyBasis) : ""));
+    return Line(
+        entry, std::to_string(dim) + (dim == 0 ? MessageTable(msg::kDecompositionEmptyBasis) : ""));
   };
-  std::string report =
-      Line(dmsg::kRank, std::to_string(r.rank)) + dimension(dmsg::kRowSpace, r.rank) +
-      dimension(dmsg::kColumnSpace, r.rank) + dimension(dmsg::kNullSpace, cols - r.rank) +
-      dimension(dmsg::kLeftNullSpace, rows - r.rank) +
-      Line(dmsg::kRankNullity, std::to_string(r.rank) + " + " + std::to_string(cols - r.rank) +
-                                   " = " + std::to_string(cols));
+  std::string report = Line(msg::kDecompositionRank, std::to_string(r.rank)) +
+                       dimension(msg::kDecompositionRowSpace, r.rank) +
+                       dimension(msg::kDecompositionColumnSpace, r.rank) +
+                       dimension(msg::kDecompositionNullSpace, cols - r.rank) +
+                       dimension(msg::kDecompositionLeftNullSpace, rows - r.rank) +
+                       Line(msg::kDecompositionRankNullity, std::to_string(r.rank) + " + " +
+                                                                std::to_string(cols - r.rank) +
+                                                                " = " + std::to_string(cols));
   StoreDecomposition(src,
-                     {{row, std::move(r.row), dmsg::kNotesRow},
-                      {col, std::move(r.col), dmsg::kNotesColumn},
-                      {nul, std::move(r.nul), dmsg::kNotesNull},
-                      {left, std::move(r.left), dmsg::kNotesLeftNull}},
+                     {{row, std::move(r.row), msg::kDecompositionNotesRow},
+                      {col, std::move(r.col), msg::kDecompositionNotesColumn},
+                      {nul, std::move(r.nul), msg::kDecompositionNotesNull},
+                      {left, std::move(r.left), msg::kDecompositionNotesLeftNull}},
                      std::move(report));
   return kOk;
 }

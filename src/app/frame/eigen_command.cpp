@@ -1,15 +1,14 @@
 // Eigenvectors and diagonalisation of the frame.
 #include "app/frame/command_scope.h"
-#include "app/frame/decomposition_messages.h"
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
 #include "core/analysis/eigen.h"
 #include "core/numbers/number_text.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
 
-namespace dmsg = decomposition_msg;
 constexpr const char* kCrLf = "\r\n";
 
 // "2", "-3/2" for an exact eigenvalue; else the window's number format, complex when needed.
@@ -20,20 +19,23 @@ std::string ValueText(const Eigenvalue& e, int decimals) {
 }
 
 std::string EigenReport(const EigenResult& r, int decimals) {
-  std::string text = MessageTable(dmsg::kEigenTitle) + kCrLf;
+  std::string text = MessageTable(msg::kDecompositionEigenTitle) + kCrLf;
   for (const Eigenvalue& e : r.values) {
     std::string v = ValueText(e, decimals);
     while (!v.empty() && v.front() == ' ') v.erase(v.begin());
-    text += MessageTable(dmsg::kEigenvalue) + v + MessageTable(dmsg::kAlgebraic) +
-            std::to_string(e.algebraic);
-    if (e.vectorsHere) text += MessageTable(dmsg::kGeometric) + std::to_string(e.geometric);
+    text += MessageTable(msg::kDecompositionEigenvalue) + v +
+            MessageTable(msg::kDecompositionAlgebraic) + std::to_string(e.algebraic);
+    if (e.vectorsHere)
+      text += MessageTable(msg::kDecompositionGeometric) + std::to_string(e.geometric);
     text += std::string(")") + kCrLf;
     if (!e.vectorsHere)
-      text +=
-          "  " + MessageTable(e.value.im != 0 ? dmsg::kComplexValue : dmsg::kIrrational) + kCrLf;
+      text += "  " +
+              MessageTable(e.value.im != 0 ? msg::kDecompositionComplexValue
+                                           : msg::kDecompositionIrrational) +
+              kCrLf;
   }
   if (r.unconfirmed > 0)
-    text += MessageTable(dmsg::kUnconfirmed) + std::to_string(r.unconfirmed) + kCrLf;
+    text += MessageTable(msg::kDecompositionUnconfirmed) + std::to_string(r.unconfirmed) + kCrLf;
   return text;
 }
 
@@ -50,7 +52,7 @@ Status MatFrame::EigenCommand(int src, int v) {
     if (s.shown()) ShowError(s);
     return s;
   }
-  StoreDecomposition(src, {{v, std::move(r.vectors), dmsg::kNotesEigen}},
+  StoreDecomposition(src, {{v, std::move(r.vectors), msg::kDecompositionNotesEigen}},
                      EigenReport(r, d->format.decimals));
   return kOk;
 }
@@ -72,18 +74,18 @@ Status MatFrame::DiagonalizeCommand(int src, int p, int dLetter) {
     std::string value = ValueText(r.shortValue, decimals);
     while (!value.empty() && value.front() == ' ') value.erase(value.begin());
     std::string text = r.shortValue.vectorsHere
-                           ? MessageTable(dmsg::kNotDiagonalizable) +
+                           ? MessageTable(msg::kDecompositionNotDiagonalizable) +
                                  std::to_string(r.shortValue.geometric) + " < " +
                                  std::to_string(r.shortValue.algebraic) +
-                                 MessageTable(dmsg::kForEigenvalue) + value
-                           : MessageTable(dmsg::kNoVectorsHere) + value;
+                                 MessageTable(msg::kDecompositionForEigenvalue) + value
+                           : MessageTable(msg::kDecompositionNoVectorsHere) + value;
     StoreDecomposition(src, {}, text + kCrLf);
     return kOk;
   }
   StoreDecomposition(src,
-                     {{p, std::move(r.p), dmsg::kNotesDiagonalP},
-                      {dLetter, std::move(r.d), dmsg::kNotesDiagonalD}},
-                     MessageTable(dmsg::kDiagonalizable) + kCrLf);
+                     {{p, std::move(r.p), msg::kDecompositionNotesDiagonalP},
+                      {dLetter, std::move(r.d), msg::kDecompositionNotesDiagonalD}},
+                     MessageTable(msg::kDecompositionDiagonalizable) + kCrLf);
   return kOk;
 }
 

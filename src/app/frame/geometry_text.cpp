@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/frame/geometry_messages.h"
 #include "app/message_table.h"
 #include "core/numbers/number_text.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
@@ -29,28 +29,28 @@ std::string Form(const GeoVector& coefficients, int decimals) {
 
 void AddLines(const MatrixGeometry& g, int decimals, std::string& text) {
   if (g.everyDirection) {
-    text += MessageTable(geometry_msg::kEveryDirection) + ShortNumber(g.scalar, decimals) + kCrLf;
+    text += MessageTable(msg::kGeometryEveryDirection) + ShortNumber(g.scalar, decimals) + kCrLf;
     return;
   }
   if (g.lines.empty() && !(g.n == 3 && !g.planes.empty() && g.planes[0].everyDirection)) {
-    text += MessageTable(geometry_msg::kNoRealDirection) + kCrLf;
+    text += MessageTable(msg::kGeometryNoRealDirection) + kCrLf;
     return;
   }
-  text += MessageTable(geometry_msg::kDirections) + kCrLf;
+  text += MessageTable(msg::kGeometryDirections) + kCrLf;
   for (const InvariantLine& l : g.lines)
-    text += "  " + VectorText(l.direction, decimals) + MessageTable(geometry_msg::kEigenvalue) +
+    text += "  " + VectorText(l.direction, decimals) + MessageTable(msg::kGeometryEigenvalue) +
             ShortNumber(l.eigenvalue, decimals) + kCrLf;
 }
 
 void AddPlanes(const MatrixGeometry& g, int decimals, std::string& text) {
   if (g.n != 3 || g.planes.empty()) return;
-  text += MessageTable(geometry_msg::kPlanes) + kCrLf;
+  text += MessageTable(msg::kGeometryPlanes) + kCrLf;
   for (const InvariantPlane& p : g.planes) {
     text += "  " + PlaneEquation(p.normal, decimals);
     if (p.everyDirection)
-      text += MessageTable(geometry_msg::kEigenspacePlane) + ShortNumber(p.eigenvalue, decimals);
+      text += MessageTable(msg::kGeometryEigenspacePlane) + ShortNumber(p.eigenvalue, decimals);
     if (p.rotation)
-      text += MessageTable(geometry_msg::kRotationPlane) + ShortNumber(p.re, decimals) + " \xb1 " +
+      text += MessageTable(msg::kGeometryRotationPlane) + ShortNumber(p.re, decimals) + " \xb1 " +
               ShortNumber(p.im, decimals) + "i";
     text += kCrLf;
   }
@@ -58,14 +58,13 @@ void AddPlanes(const MatrixGeometry& g, int decimals, std::string& text) {
 
 void AddCollapse(const MatrixGeometry& g, int decimals, std::string& text) {
   if (g.rank == 0) {
-    text +=
-        MessageTable(g.n == 2 ? geometry_msg::kPlaneOntoOrigin : geometry_msg::kSpaceOntoOrigin);
+    text += MessageTable(g.n == 2 ? msg::kGeometryPlaneOntoOrigin : msg::kGeometrySpaceOntoOrigin);
   } else if (g.n == 2) {
-    text += MessageTable(geometry_msg::kPlaneOntoLine) + LineEquation(g.imageDirection, decimals);
+    text += MessageTable(msg::kGeometryPlaneOntoLine) + LineEquation(g.imageDirection, decimals);
   } else if (g.rank == 2) {
-    text += MessageTable(geometry_msg::kSpaceOntoPlane) + PlaneEquation(g.imageNormal, decimals);
+    text += MessageTable(msg::kGeometrySpaceOntoPlane) + PlaneEquation(g.imageNormal, decimals);
   } else {
-    text += MessageTable(geometry_msg::kSpaceOntoLine) + VectorText(g.imageDirection, decimals);
+    text += MessageTable(msg::kGeometrySpaceOntoLine) + VectorText(g.imageDirection, decimals);
   }
   text += kCrLf;
 }
@@ -100,17 +99,17 @@ std::string PlaneEquation(const GeoVector& n, int decimals) {
 }
 
 std::string GeometryText(const MatrixGeometry& g, int decimals) {
-  std::string text = MessageTable(g.n == 2 ? geometry_msg::kArea : geometry_msg::kVolume) +
+  std::string text = MessageTable(g.n == 2 ? msg::kGeometryArea : msg::kGeometryVolume) +
                      ShortNumber(g.det, decimals) + kCrLf;
   if (g.rank < g.n)
     AddCollapse(g, decimals, text);
   else
-    text += MessageTable(g.det > 0 ? geometry_msg::kOrientationKept
-                                   : geometry_msg::kOrientationReversed) +
+    text += MessageTable(g.det > 0 ? msg::kGeometryOrientationKept
+                                   : msg::kGeometryOrientationReversed) +
             kCrLf;
   AddLines(g, decimals, text);
   AddPlanes(g, decimals, text);
-  text += MessageTable(geometry_msg::kBasisImages);
+  text += MessageTable(msg::kGeometryBasisImages);
   for (size_t j = 0; j < g.columns.size(); ++j)
     text +=
         (j ? ", e" : " e") + std::to_string(j + 1) + " -> " + VectorText(g.columns[j], decimals);

@@ -2,16 +2,9 @@
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
 #include "core/matrix/mode_convert.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
-namespace {
-
-constexpr int kCopyOf = 2704;
-constexpr int kFromReal = 2705;
-constexpr int kFromInteger = 2706;
-
-}  // namespace
-
 Status MatFrame::CopyToMode(MatrixDocument& d, MatKind target) {
   // As for the other commands that make matrices, an open entry edit comes first.
   if (EditInProgress()) return kOk;
@@ -30,8 +23,9 @@ Status MatFrame::CopyToMode(MatrixDocument& d, MatKind target) {
   }
   StoreOutcome out = StoreMatrix(target, letter, std::move(m));
   if (out.stored && out.document) {
-    out.document->notes = MessageTable(kCopyOf) + " " + std::string(1, LetterName(d.letter())) +
-                          " " + MessageTable(target == mkInteger ? kFromReal : kFromInteger);
+    out.document->notes =
+        MessageTable(msg::kCopyOf) + " " + std::string(1, LetterName(d.letter())) + " " +
+        MessageTable(target == mkInteger ? msg::kCopiedFromReal : msg::kCopiedFromInteger);
     if (target == mkReal) out.document->AutoFieldWidth();
     host_.DocumentChanged(*out.document);
   }

@@ -9,10 +9,6 @@
 namespace tabulo {
 namespace {
 
-constexpr int kImportFilter = 2701;
-constexpr int kExportFilter = 2702;
-constexpr int kImportedFrom = 2703;
-
 std::string FileNameOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -25,7 +21,7 @@ void MatFrame::ImportMatrixCommand() {
     ShowError(kNoRoom);
     return;
   }
-  FileDialogState dialog{MessageTable(kImportFilter), "csv", ""};
+  FileDialogState dialog{MessageTable(msg::kTableImportFilter), "csv", ""};
   std::string path;
   if (!host_.ChooseOpenFile(dialog, path)) return;
   ImportFile(path);
@@ -41,13 +37,13 @@ void MatFrame::ImportFile(const std::string& path) {
   const MatKind kind = m.kind;
   StoreOutcome out = StoreMatrix(kind, 0, std::move(m));
   if (out.stored && out.document) {
-    out.document->notes = MessageTable(kImportedFrom) + " " + FileNameOf(path);
+    out.document->notes = MessageTable(msg::kTableImportedFrom) + " " + FileNameOf(path);
     host_.DocumentChanged(*out.document);
   }
 }
 
 void MatFrame::ExportMatrixCommand(MatrixDocument& d) {
-  FileDialogState dialog{MessageTable(kExportFilter), "csv",
+  FileDialogState dialog{MessageTable(msg::kTableExportFilter), "csv",
                          MessageTable(msg::kMatrixWord) + ".csv"};
   std::string path;
   if (!host_.ChooseSaveFile(dialog, path)) return;

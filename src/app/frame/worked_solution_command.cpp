@@ -14,18 +14,6 @@
 namespace tabulo {
 namespace {
 
-enum WorkedCommandMessage {
-  kStepsTitle = 3000,
-  kStepsFile = 3001,
-  kStepsOfTitle = 3002,
-  kLatexFilter = 3024,
-  kMarkdownFilter = 3025,
-  kLatexFile = 3026,
-  kMarkdownFile = 3027,
-  kInverseTitle = 3030,
-  kSystemTitle = 3031,
-};
-
 std::string Replace(std::string text, const std::string& mark, const std::string& by) {
   const size_t at = text.find(mark);
   return at == std::string::npos ? text : text.replace(at, mark.size(), by);
@@ -50,8 +38,8 @@ EchelonResult RunEchelonLogged(const EchelonRequest& request, StepLog& log) {
 
 std::string AugmentedTitle(const StepLog& log) {
   const std::string a(1, log.letter);
-  if (!log.rightLetter) return Replace(MessageTable(kInverseTitle), "%1", a);
-  return Replace(Replace(MessageTable(kSystemTitle), "%1", a), "%2",
+  if (!log.rightLetter) return Replace(MessageTable(msg::kWorkedInverseTitle), "%1", a);
+  return Replace(Replace(MessageTable(msg::kWorkedSystemTitle), "%1", a), "%2",
                  std::string(1, log.rightLetter));
 }
 
@@ -114,7 +102,7 @@ MatrixDocument& MatFrame::DisplayOf(StepsOf which) {
 }
 
 std::string MatFrame::StepsTitle(StepsOf which) {
-  return Replace(MessageTable(kStepsOfTitle), "%1", DisplayOf(which).title);
+  return Replace(MessageTable(msg::kWorkedStepsOfTitle), "%1", DisplayOf(which).title);
 }
 
 std::string MatFrame::StepsDocument(StepsOf which, StepsForm form) {
@@ -129,7 +117,7 @@ std::string MatFrame::StepsDocument(StepsOf which, StepsForm form) {
 void MatFrame::ShowSteps(StepsOf which) {
   MatrixDocument& d = DisplayOf(which);
   try {
-    d.exportWindow = {MessageTable(kStepsTitle), MessageTable(kStepsFile),
+    d.exportWindow = {MessageTable(msg::kWorkedStepsTitle), MessageTable(msg::kWorkedStepsFile),
                       StepsDocument(which, StepsForm::kText)};
   } catch (const std::bad_alloc&) {
     return ShowError(kNoMemory);
@@ -156,8 +144,9 @@ Status MatFrame::ExportSteps(StepsOf which, StepsForm form, const std::string& p
 
 void MatFrame::ExportStepsCommand(StepsOf which, StepsForm form) {
   const bool latex = form == StepsForm::kLatex;
-  FileDialogState dialog{MessageTable(latex ? kLatexFilter : kMarkdownFilter), latex ? "TEX" : "MD",
-                         MessageTable(latex ? kLatexFile : kMarkdownFile)};
+  FileDialogState dialog{MessageTable(latex ? msg::kWorkedLatexFilter : msg::kWorkedMarkdownFilter),
+                         latex ? "TEX" : "MD",
+                         MessageTable(latex ? msg::kWorkedLatexFile : msg::kWorkedMarkdownFile)};
   std::string path;
   if (!host_.ChooseSaveFile(dialog, path)) return;
   // A folder cannot become the file: message 12 before any question, as when saving.

@@ -3,13 +3,10 @@
 #include "app/cp1252.h"
 #include "app/message_table.h"
 #include "app/program/program_version.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
-
-constexpr int kJanuary = 1441;  // the month names follow in order
-constexpr int kDesktopUsageFirst = 2102, kDesktopUsageLast = 2106;
-constexpr int kConsoleUsageFirst = 2107, kConsoleUsageLast = 2111;
 
 std::string Lines(int first, int last) {
   std::string text;
@@ -31,16 +28,16 @@ std::string VersionLine(const std::string& program) {
 }
 
 std::string BuildDateText() {
-  return std::to_string(kBuildDay) + " " + MessageTable(kJanuary + kBuildMonth - 1) + " de " +
+  return std::to_string(kBuildDay) + " " + MessageTable(msg::kJanuary + kBuildMonth - 1) + " de " +
          std::to_string(kBuildYear);
 }
 
 std::string DesktopUsage() {
-  return Lines(kDesktopUsageFirst, kDesktopUsageLast);
+  return Lines(msg::kDesktopUsageFirst, msg::kDesktopUsageLast);
 }
 
 std::string ConsoleUsage() {
-  return Lines(kConsoleUsageFirst, kConsoleUsageLast);
+  return Lines(msg::kConsoleUsageFirst, msg::kConsoleUsageLast);
 }
 
 }  // namespace tabulo

@@ -9,19 +9,14 @@
 
 namespace tabulo {
 
-namespace {
-
-constexpr int kVersionWord = 2100, kForLinux = 2101;
-
-}  // namespace
-
 std::string AboutTitle() {
   return MessageTable(msg::kAboutTitle) + " [v " + kProgramVersion + "]";
 }
 
 std::string AboutText() {
   std::vector<std::string> lines{
-      "", MessageTable(kVersionWord) + " " + kProgramVersion + " " + MessageTable(kForLinux),
+      "",
+      MessageTable(msg::kVersionWord) + " " + kProgramVersion + " " + MessageTable(msg::kForLinux),
       MessageTable(msg::kBuiltWord) + " " + BuildDateText(), ""};
   for (int entry = 301; entry <= 308; ++entry) {
     lines.push_back(MessageTable(entry));

@@ -4,18 +4,9 @@
 #include <cmath>
 
 #include "app/message_table.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
-namespace {
-
-constexpr int kPercentSign = 3300;  // "%"
-constexpr int kTimeLeft = 3301;     // "faltam cerca de "
-constexpr int kSecondsUnit = 3302;  // " s"
-constexpr int kMinutesUnit = 3303;  // " min"
-constexpr int kTextBetween = 3304;  // " - "
-
-}  // namespace
-
 void WorkProgress::Add(int64_t done, int64_t total, double seconds) {
   if (total <= 0) return;
   if (total != total_ || done < done_) {
@@ -43,9 +34,9 @@ double WorkProgress::SecondsLeft() const {
 }
 
 std::string WorkProgress::Text() const {
-  std::string text = std::to_string(Percent()) + MessageTable(kPercentSign);
+  std::string text = std::to_string(Percent()) + MessageTable(msg::kPercentSign);
   const double left = SecondsLeft();
-  if (left > 0) text += MessageTable(kTextBetween) + TimeLeftText(left);
+  if (left > 0) text += MessageTable(msg::kProgressSeparator) + TimeLeftText(left);
   return text;
 }
 
@@ -54,10 +45,10 @@ std::string TimeLeftText(double seconds) {
   const double s = std::ceil(seconds);
   if (s < 60) {
     const int64_t five = std::max<int64_t>(5, int64_t(std::ceil(s / 5)) * 5);
-    return MessageTable(kTimeLeft) + std::to_string(five) + MessageTable(kSecondsUnit);
+    return MessageTable(msg::kTimeLeft) + std::to_string(five) + MessageTable(msg::kSecondsUnit);
   }
-  return MessageTable(kTimeLeft) + std::to_string(int64_t(std::ceil(s / 60))) +
-         MessageTable(kMinutesUnit);
+  return MessageTable(msg::kTimeLeft) + std::to_string(int64_t(std::ceil(s / 60))) +
+         MessageTable(msg::kMinutesUnit);
 }
 
 }  // namespace tabulo

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/frame/geometry_messages.h"
 #include "app/frame/geometry_text.h"
 #include "app/message_table.h"
 #include "gui/toolkit/qt_text.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
@@ -169,7 +169,7 @@ void TGeometryCanvas::Draw(QPainter& p, const QSize& size) {
     p.drawText(tip + QPointF(4, 12), QString("Ae%1").arg(j + 1));
   }
   p.setPen(Qt::black);
-  int measure = g_.n == 2 ? geometry_msg::kArea : geometry_msg::kVolume;
+  int measure = g_.n == 2 ? msg::kGeometryArea : msg::kGeometryVolume;
   p.drawText(QPointF(8, 18), QString("t = %1   ").arg(double(t_), 0, 'f', 2) +
                                  ToQt(MessageTable(measure) + ShortNumber(det, 5)));
 }

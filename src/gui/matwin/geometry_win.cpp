@@ -6,12 +6,12 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "app/frame/geometry_messages.h"
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
 #include "gui/matwin/geometry_canvas.h"
 #include "gui/matwin/picture_commands.h"
 #include "gui/toolkit/qt_text.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
@@ -21,7 +21,7 @@ constexpr int kSliderSteps = 100;
 TGeometryWin::TGeometryWin(MatFrame& model, const MatrixGeometry& geometry, const std::string& text,
                            char letter, QWidget* parent)
     : QWidget(parent, Qt::Window) {
-  setWindowTitle(ToQt(MessageTable(geometry_msg::kCaption) + " " + std::string(1, letter)));
+  setWindowTitle(ToQt(MessageTable(msg::kGeometryCaption) + " " + std::string(1, letter)));
   setAttribute(Qt::WA_DeleteOnClose);
   canvas_ = new TGeometryCanvas(geometry, this);
   slider_ = new QSlider(Qt::Horizontal, this);

@@ -5,27 +5,24 @@
 #include <QPrinter>
 #include <QPushButton>
 
-#include "app/frame/geometry_messages.h"
 #include "app/frame/mat_frame.h"
-#include "app/frame/report_picture_messages.h"
 #include "app/message_table.h"
 #include "gui/toolkit/picture_canvas.h"
 #include "gui/toolkit/printing.h"
 #include "gui/toolkit/qt_text.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
-namespace {
-constexpr int kPrintFailedText = 2300;  // "não foi possível imprimir"
-}
+namespace {}
 
 TPictureCommands::TPictureCommands(MatFrame& model, TPictureCanvas& canvas,
                                    const std::string& fileName, QWidget* parent)
     : QWidget(parent), model_(model), canvas_(canvas) {
-  dialog_ = {MessageTable(picture_msg::kSaveFilter), "png", fileName};
-  auto* save = new QPushButton(ToQt(MessageTable(geometry_msg::kSavePicture)), this);
+  dialog_ = {MessageTable(msg::kPictureSaveFilter), "png", fileName};
+  auto* save = new QPushButton(ToQt(MessageTable(msg::kGeometrySavePicture)), this);
   save->setObjectName("savePicture");
   connect(save, &QPushButton::clicked, this, &TPictureCommands::SaveCommand);
-  auto* print = new QPushButton(ToQt(MessageTable(picture_msg::kPrint)), this);
+  auto* print = new QPushButton(ToQt(MessageTable(msg::kPicturePrint)), this);
   print->setObjectName("printPicture");
   connect(print, &QPushButton::clicked, this, &TPictureCommands::PrintCommand);
   auto* row = new QHBoxLayout(this);
@@ -48,7 +45,7 @@ void TPictureCommands::PrintCommand() {
   if (!RunPrinterSetUp(window())) return;
   std::unique_ptr<QPrinter> printer = NewPrinter(CurrentPrinterChoice());
   if (!PrintPicture(canvas_, *printer, window()->windowTitle()))
-    model_.host().AskUser(std::string(), MessageTable(kPrintFailedText), AskKind::kOk);
+    model_.host().AskUser(std::string(), MessageTable(msg::kPrintFailed), AskKind::kOk);
 }
 
 }  // namespace tabulo

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "app/frame/geometry_text.h"
-#include "app/frame/report_picture_messages.h"
 #include "app/frame/report_picture_text.h"
 #include "app/message_table.h"
 #include "gui/toolkit/qt_text.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 namespace {
@@ -126,7 +126,7 @@ void TPolyPictureCanvas::DrawGraph(QPainter& p, const QRectF& r) const {
                    Along(v, g_.low, g_.high, r.bottom(), r.top()));
   };
   p.setPen(Qt::black);
-  p.drawText(QPointF(r.left(), r.top() - 8), ToQt(MessageTable(picture_msg::kGraphTitle)));
+  p.drawText(QPointF(r.left(), r.top() - 8), ToQt(MessageTable(msg::kPictureGraphTitle)));
   p.setPen(QPen(kFrame, 1));
   p.drawRect(r);
   // The real axis, and the value axis when zero is in the stretch.
@@ -164,7 +164,7 @@ void TPolyPictureCanvas::DrawPlane(QPainter& p, const QRectF& r) const {
                    Along(im, g_.imLow, g_.imHigh, r.bottom(), r.top()));
   };
   p.setPen(Qt::black);
-  p.drawText(QPointF(r.left(), r.top() - 8), ToQt(MessageTable(picture_msg::kPlaneTitle)));
+  p.drawText(QPointF(r.left(), r.top() - 8), ToQt(MessageTable(msg::kPicturePlaneTitle)));
   p.setPen(QPen(kFrame, 1));
   p.drawRect(r);
   p.setPen(QPen(kAxis, 1));

@@ -5,19 +5,19 @@
 #include <QVBoxLayout>
 
 #include "app/frame/mat_frame.h"
-#include "app/frame/report_picture_messages.h"
 #include "app/message_table.h"
 #include "app/toolkit/text_document.h"
 #include "gui/matwin/picture_commands.h"
 #include "gui/matwin/poly_picture_canvas.h"
 #include "gui/toolkit/qt_text.h"
+#include "resources/named_ids.h"
 
 namespace tabulo {
 
 TPolyPictureWin::TPolyPictureWin(MatFrame& model, const PolyPicture& picture,
                                  const std::string& text, char letter, QWidget* parent)
     : QWidget(parent, Qt::Window) {
-  setWindowTitle(ToQt(MessageTable(picture_msg::kCaption) + " " + std::string(1, letter)));
+  setWindowTitle(ToQt(MessageTable(msg::kPictureCaption) + " " + std::string(1, letter)));
   setAttribute(Qt::WA_DeleteOnClose);
   canvas_ = new TPolyPictureCanvas(picture, this);
   auto* words = new QPlainTextEdit(ToQt(ToControlLines(text)), this);

@@ -28,7 +28,6 @@ namespace tabulo {
 namespace {
 
 const char* const kTemplates[] = {"OKMBOX", "YNMBOX", "YNCMBOX"};
-constexpr int kInterruptedText = 2200;  // "interrompido"
 // How long the busy box stays up after the last look, and after a stop with its status line.
 constexpr int kBusyLinger = 500;
 constexpr int kInterruptedLinger = 4000;
@@ -315,7 +314,7 @@ void GuiHost::WorkEnded(bool interrupted) {
   ShowProgress();
   if (!interrupted) return;
   ShowBusyBox();
-  busyStatus_->setText(ToQt(MessageTable(kInterruptedText)));
+  busyStatus_->setText(ToQt(MessageTable(msg::kInterrupted)));
   busyTimer_->start(kInterruptedLinger);
 }
 

@@ -19,14 +19,6 @@
 #include "resources/named_ids.h"
 
 namespace tabulo {
-namespace {
-
-constexpr int kPrintFailedText = 2300;
-constexpr int kOfferPdfText = 2301;
-constexpr int kPdfFilter = 2302;
-
-}  // namespace
-
 TPreTextWin::TPreTextWin(Host& host, QWidget* owner, const std::string& title,
                          const std::string& fileName, const std::string& text, int fontSlot,
                          const std::string& menuName)
@@ -166,9 +158,9 @@ void TPreTextWin::PrintCommand() {
   PrinterChoice choice = CurrentPrinterChoice();
   if (!PrinterReachable(choice)) {
     // Without any printer the job can still become a PDF file the user may print elsewhere.
-    if (AskUser(std::string(), MessageTable(kOfferPdfText), AskKind::kYesNo) != kAnswerYes) return;
+    if (AskUser(std::string(), MessageTable(msg::kOfferPdf), AskKind::kYesNo) != kAnswerYes) return;
     if (pdfDialog_.filter.empty())
-      pdfDialog_ = {MessageTable(kPdfFilter), "pdf", BaseName(fileName()) + ".pdf"};
+      pdfDialog_ = {MessageTable(msg::kPdfFilter), "pdf", BaseName(fileName()) + ".pdf"};
     std::string path;
     if (!host_.ChooseSaveFile(pdfDialog_, path)) return;
     if (QFileInfo::exists(PathToQt(path)) &&
@@ -179,7 +171,7 @@ void TPreTextWin::PrintCommand() {
     choice.outputFile = PathToQt(path);
   }
   std::unique_ptr<QPrinter> printer = NewPrinter(choice);
-  if (PrintTo(*printer) < 0) AskUser(std::string(), MessageTable(kPrintFailedText), AskKind::kOk);
+  if (PrintTo(*printer) < 0) AskUser(std::string(), MessageTable(msg::kPrintFailed), AskKind::kOk);
 }
 
 bool TPreTextWin::MayClose() {

@@ -5,6 +5,7 @@
 #include "app/frame/decomposition_messages.h"
 #include "app/frame/mat_frame.h"
 #include "app/message_table.h"
+#include "resources/named_ids.h"
 #include "support/scripted_host.h"
 
 namespace tabulo {
@@ -32,10 +33,10 @@ TEST_F(DecompositionCommands, TheDialogRunsLuAndStoresThreeLettersWithNotes) {
   frame.DecompositionDialog(DecompositionKind::kLu);
   ASSERT_TRUE(host.Errors().empty());
   ASSERT_NE(At('P'), nullptr);
-  EXPECT_EQ(At('P')->notes, MessageTable(decomposition_msg::kNotesP) + "A");
-  EXPECT_EQ(At('U')->notes, MessageTable(decomposition_msg::kNotesU) + "A");
+  EXPECT_EQ(At('P')->notes, MessageTable(msg::kDecompositionNotesP) + "A");
+  EXPECT_EQ(At('U')->notes, MessageTable(msg::kDecompositionNotesU) + "A");
   const std::string& report = At('A')->exportWindow.text;
-  EXPECT_NE(report.find(MessageTable(decomposition_msg::kExchanges) + "1"), std::string::npos)
+  EXPECT_NE(report.find(MessageTable(msg::kDecompositionExchanges) + "1"), std::string::npos)
       << report;
   // The dialog remembers the letters it was given.
   host.fieldAnswers.push_back({});
@@ -76,7 +77,7 @@ TEST_F(DecompositionCommands, SpacesSkipAnEmptyBasisAndSayWhy) {
   EXPECT_NE(At('C'), nullptr);
   EXPECT_EQ(At('N'), nullptr);
   EXPECT_EQ(At('E'), nullptr);
-  EXPECT_NE(At('A')->exportWindow.text.find(MessageTable(decomposition_msg::kEmptyBasis)),
+  EXPECT_NE(At('A')->exportWindow.text.find(MessageTable(msg::kDecompositionEmptyBasis)),
             std::string::npos);
 }
 
