@@ -27,7 +27,7 @@ Status MatFrame::Calculate(int letterIndex, const std::string& text) {
   // Every matrix held must be one that a file can hold, as for every other command.
   if (s == kOk && tree->matrix.count() > kMaxEntries) s = kOutOfRange;
   if (s != kOk) {
-    if (s.shown()) ShowError(s);
+    ShowError(s);
     return s;
   }
   StoreOutcome out = StoreMatrix(workKind(), letterIndex + 1, std::move(tree->matrix));

@@ -59,7 +59,7 @@ Status MatFrame::LuCommand(int src, int p, int l, int u) {
   LuResult r;
   if (s == kOk) s = LuDecompose(d->matrix(), &poller_, r);
   if (s != kOk) {
-    if (s.shown()) ShowError(s);
+    ShowError(s);
     return s;
   }
   std::string report = Line(msg::kDecompositionLuTitle) +
@@ -82,7 +82,7 @@ Status MatFrame::QrCommand(int src, int q, int r) {
   QrResult out;
   if (s == kOk) s = QrDecompose(d->matrix(), &poller_, out);
   if (s != kOk) {
-    if (s.shown()) ShowError(s);
+    ShowError(s);
     return s;
   }
   int kindLine = workKind() == mkInteger ? msg::kDecompositionQrInteger
@@ -107,7 +107,7 @@ Status MatFrame::LeastSquaresCommand(int m, int b, int x) {
   LsqResult r;
   if (s == kOk) s = LeastSquares(dm->matrix(), db->matrix(), &poller_, r);
   if (s != kOk) {
-    if (s.shown()) ShowError(s);
+    ShowError(s);
     return s;
   }
   int decimals = dm->format.decimals;
@@ -130,7 +130,7 @@ Status MatFrame::SpacesCommand(int src, int row, int col, int nul, int left) {
   SpacesResult r;
   if (s == kOk) s = FundamentalSpaces(d->matrix(), &poller_, r);
   if (s != kOk) {
-    if (s.shown()) ShowError(s);
+    ShowError(s);
     return s;
   }
   int32_t rows = d->matrix().rows, cols = d->matrix().cols;

@@ -49,7 +49,7 @@ Status MatFrame::EigenCommand(int src, int v) {
   EigenResult r;
   s = Eigenvectors(d->matrix(), &poller_, r);
   if (s != kOk) {
-    if (s.shown()) ShowError(s);
+    ShowError(s);
     return s;
   }
   StoreDecomposition(src, {{v, std::move(r.vectors), msg::kDecompositionNotesEigen}},
@@ -66,7 +66,7 @@ Status MatFrame::DiagonalizeCommand(int src, int p, int dLetter) {
   Diagonalization r;
   if (s == kOk) s = Diagonalize(d->matrix(), &poller_, r);
   if (s != kOk) {
-    if (s.shown()) ShowError(s);
+    ShowError(s);
     return s;
   }
   int decimals = d->format.decimals;

@@ -14,7 +14,7 @@ Status MatFrame::FormulaMatrix(int letterIndex, const std::string& rowsText,
   FormulaFill fill;
   Status s = FillFormula(formula_, rowsText, colsText, formula, &poller_, fill);
   if (s != kOk) {
-    if (s.shown()) ShowError(s);
+    ShowError(s);
     return s;
   }
   if (workKind() == mkInteger) return kOk;

@@ -12,7 +12,7 @@ const TMatData* MatFrame::MatrixOf(MatKind kind, int letterIndex) const {
 
 void MatFrame::StoreGenerated(MatKind kind, int letterIndex, GeneratorResult result) {
   if (result.status != kOk) {
-    if (result.status.shown()) ShowError(result.status);
+    ShowError(result.status);
     return;
   }
   StoreOutcome out = StoreMatrix(kind, letterIndex + 1, std::move(result.matrix));

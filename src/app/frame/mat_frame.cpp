@@ -40,7 +40,7 @@ MatFrame::MatFrame(Host& host)
 MatFrame::~MatFrame() = default;
 
 void MatFrame::ShowError(Status n) {
-  host_.ShowErrorMessage(n, MessageTable(msg::kErrorTitle));
+  if (n.shown()) host_.ShowErrorMessage(n, MessageTable(msg::kErrorTitle));
 }
 
 bool MatFrame::MayOverwrite(const std::string& path) {

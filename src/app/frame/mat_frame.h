@@ -62,7 +62,8 @@ class MatFrame {
   // Reads the matrices of the active mode's letters, for the calculation language.
   CalcLookup ActiveLookup();
 
-  // Shows message n through the host, with the empty title of error boxes.
+  // Shows the message of status n through the host, with the empty title of error boxes. kOk
+  // and a stop, which the user asked for, show nothing.
   void ShowError(Status n);
   // The overwrite question of the exports ("sobreescrever o arquivo existente?" under
   // "cuidado!") when path names an existing file: true when it may be written.

@@ -13,7 +13,7 @@ Status MatFrame::CopyToMode(MatrixDocument& d, MatKind target) {
   if (target == mkInteger && d.kind() == mkReal) s = RealToExact(&poller_, d.matrix(), m);
   if (target == mkReal && d.kind() == mkInteger) s = ExactToReal(d.matrix(), m);
   if (s != kOk) {
-    if (s.shown()) ShowError(s);
+    ShowError(s);
     return s;
   }
   const int letter = workspace_.FindFreeLetter(target);

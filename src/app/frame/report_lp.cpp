@@ -17,7 +17,7 @@ void MatFrame::MatrixReport(int letterIndex) {
   Status s = tabulo::MatrixReport(d->matrix(), window, report);
   d->zValue = window.zValue;
   if (s != kOk) {
-    if (s != kStopped) ShowError(s);
+    ShowError(s);
     return;
   }
   d->exportWindow = {report.caption, report.fileName, std::move(report.text)};
@@ -53,7 +53,7 @@ int MatFrame::LinearProgram(int fLetter, int bLetter, int cLetter, int64_t budge
     lp_->hidden = false;
     host_.DocumentChanged(*lp_);
   }
-  if (r.error.shown()) ShowError(r.error);
+  ShowError(r.error);
   return r.code;
 }
 

@@ -24,7 +24,7 @@ Status MatFrame::ReportPicture(const MatrixDocument& d, PolyPicture& facts, std:
                  ? ComputePolyPicture(m, &poller_, facts)
                  : picture_msg::kNotSquareReal;
   if (s != kOk) {
-    if (s.shown()) ShowError(s);  // a stop is the user's own doing
+    ShowError(s);
     return s;
   }
   text = PolyPictureText(facts, d.format.decimals);

@@ -21,7 +21,7 @@ Status MatFrame::Solve(int mLetter, int bLetter, int xLetter, int kLetter, bool 
   request.poller = &poller_;
   SolveResult r = workKind() == mkInteger ? SolveInteger(request) : SolveRealComplex(request);
   if (r.status != kOk) {
-    if (r.status.shown()) ShowError(r.status);
+    ShowError(r.status);
     return r.status;
   }
   StoreGenerated(workKind(), xLetter, {kOk, std::move(r.x), kSolutionNotes});

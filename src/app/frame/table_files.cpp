@@ -30,7 +30,7 @@ void MatFrame::ImportMatrixCommand() {
 void MatFrame::ImportFile(const std::string& path) {
   TMatData m;
   if (Status s = ReadTableFile(&poller_, path, m); s != kOk) {
-    if (s.shown()) ShowError(s);
+    ShowError(s);
     return;
   }
   // As a dropped file does, the matrix goes to the workspace of its own kind.
