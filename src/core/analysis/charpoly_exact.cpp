@@ -115,14 +115,9 @@ void HessenbergCharPolyModP(const u32* h, size_t n, u32 p, std::vector<u32>& pol
 }  // namespace
 
 double CharPolyBoundBits(const TBigInt* entries, int32_t n) {
-  std::vector<double> squares(size_t(n > 0 ? n : 0));
   double bits = 0;
   for (int32_t i = 0; i < n; ++i) {
-    for (int32_t j = 0; j < n; ++j) {
-      const double l = exact_detail::Log2Magnitude(entries[size_t(i) * n + j]);
-      squares[size_t(j)] = l < 0 ? -1 : 2 * l;
-    }
-    const double rowBits = exact_detail::Log2Sum(squares.data(), squares.size()) / 2;
+    const double rowBits = exact_detail::Log2Length(entries + size_t(i) * n, n, 1);
     // log2(1 + 2^rowBits), with a zero row (rowBits < 0) adding nothing.
     if (rowBits >= 0) bits += rowBits + std::log2(1 + std::exp2(-rowBits));
   }

@@ -18,16 +18,6 @@ using exact_detail::Reduced;
 using exact_detail::u32;
 using exact_detail::u64;
 
-// log2 of the sum of squares of the n entries from first, stride apart; -1 when all are zero.
-double Log2Length(const TBigInt* first, int32_t n, size_t stride, std::vector<double>& squares) {
-  squares.resize(size_t(n));
-  for (int32_t k = 0; k < n; ++k) {
-    const double l = exact_detail::Log2Magnitude(first[size_t(k) * stride]);
-    squares[size_t(k)] = l < 0 ? -1 : 2 * l;
-  }
-  return exact_detail::Log2Sum(squares.data(), squares.size()) / 2;
-}
-
 // log2 of the product of the `most` largest of the lengths (in log2) that are at least 1.
 double LargestProductBits(std::vector<double> lengths, int32_t most) {
   std::sort(lengths.begin(), lengths.end(), std::greater<double>());
@@ -41,12 +31,11 @@ double LargestProductBits(std::vector<double> lengths, int32_t most) {
 // rows' lengths, or of its columns', each at most the product of the `most` largest ones
 // (Hadamard). Whole rows and columns of integers are at least 1 long unless zero.
 double MinorBoundBits(const TBigInt* entries, int32_t rows, int32_t cols, int32_t most) {
-  std::vector<double> squares, rowBits(static_cast<size_t>(rows)),
-      colBits(static_cast<size_t>(cols));
+  std::vector<double> rowBits(static_cast<size_t>(rows)), colBits(static_cast<size_t>(cols));
   for (int32_t i = 0; i < rows; ++i)
-    rowBits[size_t(i)] = Log2Length(entries + size_t(i) * cols, cols, 1, squares);
+    rowBits[size_t(i)] = exact_detail::Log2Length(entries + size_t(i) * cols, cols, 1);
   for (int32_t j = 0; j < cols; ++j)
-    colBits[size_t(j)] = Log2Length(entries + j, rows, size_t(cols), squares);
+    colBits[size_t(j)] = exact_detail::Log2Length(entries + j, rows, size_t(cols));
   return std::min(LargestProductBits(std::move(rowBits), most),
                   LargestProductBits(std::move(colBits), most));
 }

@@ -76,6 +76,15 @@ double Log2Sum(const double* l, size_t n) {
   return top + std::log2(sum);
 }
 
+double Log2Length(const TBigInt* first, int32_t n, size_t stride) {
+  std::vector<double> squares(size_t(std::max(n, 0)));
+  for (int32_t k = 0; k < n; ++k) {
+    const double l = Log2Magnitude(first[size_t(k) * stride]);
+    squares[size_t(k)] = l < 0 ? -1 : 2 * l;
+  }
+  return Log2Sum(squares.data(), squares.size()) / 2;
+}
+
 double Log2Magnitude(const TBigInt& x) {
   if (BigIsZero(x)) return -1;
   double lead = 0;

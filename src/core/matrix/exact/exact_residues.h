@@ -47,6 +47,10 @@ double Log2Magnitude(const TBigInt& x);
 // all are.
 double Log2Sum(const double* l, size_t n);
 
+// log2 of the Euclidean length of the n integers first[0], first[stride], ..., or -1 when all
+// are zero: a row (stride 1) or a column (stride = the row's length) of a matrix.
+double Log2Length(const TBigInt* first, int32_t n, size_t stride);
+
 // x modulo p for x below 2p: x - p wraps around above x when x < p.
 inline u32 Reduced(u32 x, u32 p) {
   return std::min(x, x - p);
